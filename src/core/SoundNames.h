@@ -1,0 +1,83 @@
+#pragma once
+
+/// The sound files. `SoundManager::fileName` is this struct.
+struct fileName {
+  // Music. Tracks are told apart by which constant is passed, so each is an array with an address of its own.
+  static constexpr char BGM_GAME[] = "bgm_game.mp3";
+  static constexpr char BGM_GAME2[] = "bgm_game2.mp3";
+  static constexpr char BGM_TITLE[] = "title_btn.mp3";
+  static constexpr char BGM_STAGE_CLEAR[] = "stageclear.mp3";
+  static constexpr char BGM_MINI_GAME_1[] = "bgm_game1.mp3";
+  static constexpr char ROULETTE[] = "roulette.mp3";
+  static constexpr char DRUM_ROLL_START[] = "drum-roll1.mp3";
+  static constexpr char OPENING[] = "opening.mp3";
+
+  // Effects.
+  static constexpr const char* BELL = "bell.mp3";
+  static constexpr const char* BOMB2 = "bomb2.mp3";
+  static constexpr const char* BONFIRE = "bonfire.mp3";
+  static constexpr const char* BREAK_STONE = "break_stone.mp3";
+  static constexpr const char* BREAK_VASE = "break_vase.mp3";
+  static constexpr const char* BTN_CUTE2 = "btn_cute2.mp3";
+  static constexpr const char* BUTTON = "button.mp3";
+  static constexpr const char* CAT = "cat7.mp3";
+  static constexpr const char* CHOUCHIN_ACTION = "chouchin_action.mp3";
+  static constexpr const char* CLOCK = "clock.m4a";
+  static constexpr const char* COLLISION = "collision.mp3";
+  static constexpr const char* CORK = "cork.mp3";
+  static constexpr const char* CORRECT = "correct.mp3";
+  static constexpr const char* CRACKER = "cracker2.mp3";
+  static constexpr const char* CUSHION = "cushion.mp3";
+  static constexpr const char* CUTTER = "cutting_a_paper.mp3";
+  static constexpr const char* DHUKUSHI = "dhukushi.mp3";
+  static constexpr const char* DIVING = "diving.mp3";
+  static constexpr const char* DIVING_WATER = "water_diving.mp3";
+  static constexpr const char* DOOR_CLOSE_LIGHT = "door_close_light.m4a";
+  static constexpr const char* DOOR_OPEN = "door_open.mp3";
+  static constexpr const char* DOOR_OPEN_LIGHT = "door_open_light.mp3";
+  static constexpr const char* DOOR_OPEN_OLD = "door_open_old.mp3";
+  static constexpr const char* DOWN_MAN = "down_man.mp3";
+  static constexpr const char* DRAWER_OPEN = "drawer-open1.m4a";
+  static constexpr const char* DRINK = "drink.mp3";
+  static constexpr const char* EAT = "eat.mp3";
+  static constexpr const char* FALL = "stone-rolls1.mp3";
+  static constexpr const char* FISHING_FINISH = "fishing_finish.mp3";
+  static constexpr const char* GREATE = "XXXXXXXXgreate.mp3";
+  static constexpr const char* HELICOPTER = "helicopter.mp3";
+  static constexpr const char* INCORRECT = "incorrect.mp3";
+  static constexpr const char* INK = "ink.mp3";
+  static constexpr const char* ITEM_GET = "itemGet.mp3";
+  static constexpr const char* ITEM_MIX = "item_mix.mp3";
+  static constexpr const char* JUMP = "jump.mp3";
+  static constexpr const char* KAERU = "kaeru.mp3";
+  static constexpr const char* KAERU_JUMP = "kaeru_jump.mp3";
+  static constexpr const char* KNIFE = "knife.mp3";
+  static constexpr const char* KNOCK = "knock.m4a";
+  static constexpr const char* NO_BTN = "se_off.mp3";
+  static constexpr const char* ON_OFF = "on_off.mp3";
+  static constexpr const char* OPEN_RANGE = "microwave-open1.mp3";
+  static constexpr const char* PAPER = "paper-take2.mp3";
+  static constexpr const char* PEN_KNOCK = "pen_knock.mp3";
+  static constexpr const char* POT = "pot.mp3";
+  static constexpr const char* POWER_DOWN = "powerdown07.mp3";
+  static constexpr const char* PUZZLE = "puzzle.mp3";
+  static constexpr const char* RAMEN = "ramen.mp3";
+  static constexpr const char* SCISSORS = "scissors.mp3";
+  static constexpr const char* SCWREW = "screw.m4a";
+  static constexpr const char* SE_OFF = "se_off.mp3";
+  static constexpr const char* SE_ON = "se_on.mp3";
+  static constexpr const char* SHAMISEN = "shamisen.mp3";
+  static constexpr const char* SHISHIODOSHI = "shishiodoshi.mp3";
+  static constexpr const char* SWITCHNG = "switching.mp3";
+  static constexpr const char* TEA = "hot_tea.mp3";
+  static constexpr const char* TEMPLE = "temple.mp3";
+  static constexpr const char* TRASH = "paper-round1.mp3";
+  static constexpr const char* TRUMP = "trump.mp3";
+  static constexpr const char* VANITY_BTN = "vanity_btn.mp3";
+  static constexpr const char* VENDING_MACHINE = "VendingMachine.mp3";
+  static constexpr const char* WATER_CLOSE = "water_close.mp3";
+  static constexpr const char* WATER_SPLASH = "water_splash.mp3";
+  static constexpr const char* WITCH_ACTION = "witch_action.mp3";
+  static constexpr const char* YES_BTN = "se_on.mp3";
+  static constexpr char CLAP[] = "clap.m4a";
+};
