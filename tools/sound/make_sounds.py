@@ -37,7 +37,7 @@ def encode_loop(sound, path):
 
 
 def make(path):
-    # Each file has chances of its own, so changing one recipe leaves the others as they are.
+    # Seeded by name, so that a file gets the same random choices whichever others are made with it.
     np.random.seed(zlib.crc32(path.name.encode()))
     score = SCORES.get(path.name)
     sound = limit(score.render() if score else EFFECTS[path.name](), CEILING)
