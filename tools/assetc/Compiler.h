@@ -1,0 +1,17 @@
+#pragma once
+
+#include "assetc/Files.h"
+#include "assetc/Problems.h"
+
+namespace assetc {
+
+struct Folders {
+  fs::path assets;
+  fs::path resources;
+  fs::path cache;
+};
+
+/// Brings the resources up to date with the assets, and returns how many pictures it had to render.
+int compileAssets(const Folders& folders, Problems& problems);
+
+}  // namespace assetc

@@ -1,0 +1,62 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "assetc/Compiler.h"
+#include "assetc/Kit.h"
+#include "assetc/Preview.h"
+
+namespace assetc {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: assetc compile ASSETS RES        compile a folder of assets into resources
+       assetc preview OUT.png SOURCE.svg   draw a source with the kit resolved
+       assetc catalog OUT.png KITFILE.svg  draw the pieces of a kit file
+
+Rendered pictures are kept in $VERUVO_ART_CACHE, or else in art-cache beside RES.
+)";
+
+void compile(const fs::path& assets, const fs::path& resources, Problems& problems) {
+  const char* shared = std::getenv("VERUVO_ART_CACHE");
+  const fs::path cache =
+      shared != nullptr && *shared != '\0' ? shared : (resources / "../art-cache").lexically_normal();
+  const int rendered = compileAssets({assets, resources, cache}, problems);
+  if (rendered > 0) std::cout << "assetc: rendered " << rendered << (rendered == 1 ? " picture\n" : " pictures\n");
+}
+
+/// The kit nearest above a source, or else that of the project in the working directory.
+fs::path kitFolderFor(const fs::path& source) {
+  for (fs::path folder = fs::absolute(source); folder.has_relative_path(); folder = folder.parent_path()) {
+    if (fs::is_directory(folder / "art/kit")) return folder / "art/kit";
+  }
+  return "assets/art/kit";
+}
+
+void draw(const std::string& command, const fs::path& picture, const fs::path& source, Problems& problems) {
+  const Kit kit(kitFolderFor(source), problems);
+  const auto drawer = command == "preview" ? previewOf : catalogOf;
+  writeFile(picture, drawer(source, kit.definitions()).toPng());
+}
+
+int run(const std::vector<std::string>& arguments) {
+  const std::string command = arguments.size() == 3 ? arguments[0] : "";
+  Problems problems;
+  if (command == "compile") {
+    problems.attempt([&] { compile(arguments[1], arguments[2], problems); });
+  } else if (command == "preview" || command == "catalog") {
+    problems.attempt([&] { draw(command, arguments[1], arguments[2], problems); });
+  } else {
+    std::cerr << kUsage;
+    return 2;
+  }
+  for (const std::string& message : problems.messages()) std::cerr << message << '\n';
+  return problems.messages().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace assetc
+
+int main(int argc, char** argv) {
+  return assetc::run({argv + 1, argv + argc});
+}
