@@ -14,7 +14,7 @@
 namespace assetc {
 namespace {
 
-constexpr int kJpegQuality = 90;
+constexpr int kJpegQuality = 88;
 constexpr int kPngCompression = 4;
 constexpr size_t kBackdropPixels = 250'000;
 constexpr int kFaintestBackdropEdge = 16;
@@ -59,6 +59,10 @@ Bitmap Bitmap::cropped(const Rect& box) const {
     std::copy_n(&at(static_cast<int>(box.x), static_cast<int>(box.y) + y), part.width_, &part.at(0, y));
   }
   return part;
+}
+
+void Bitmap::paste(const Bitmap& part, int left, int top) {
+  for (int y = 0; y < part.height_; ++y) std::copy_n(&part.at(0, y), part.width_, &at(left, top + y));
 }
 
 bool Bitmap::opaque() const {

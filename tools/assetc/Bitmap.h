@@ -33,6 +33,7 @@ class Bitmap {
   /// The box of the pixels that are not transparent.
   Rect inkBox() const;
   Bitmap cropped(const Rect& box) const;
+  void paste(const Bitmap& part, int left, int top);
   /// Whether alpha can be dropped. A backdrop may end part way through its outermost pixels.
   bool opaque() const;
   /// Gives transparent pixels the colour of a visible neighbour, so that scaling adds no dark fringe.

@@ -92,9 +92,9 @@ Rect roundedOut(const Rect& rect) {
   return Rect::between({std::floor(rect.x), std::floor(rect.y)}, {std::ceil(rect.right()), std::ceil(rect.bottom())});
 }
 
-double pixelsAcross(double units) {
+double pixelsAcross(double units, const Drawing& drawing) {
   constexpr double kNoise = 1e-4;
-  return std::ceil(units * kPixelsPerUnit - kNoise);
+  return std::ceil(units * drawing.pixelsPerUnit - kNoise);
 }
 
 }  // namespace
@@ -108,14 +108,14 @@ Drawing Drawing::filling(const Rect& box) const {
 
 std::string Drawing::key() const {
   std::string text = std::string(kRendererVersion) + (trimmed ? " trimmed " : " whole ") +
-                     (lossless ? "lossless " : "") + formatRect(window) + body;
+                     (lossless ? "lossless " : "") + formatNumbers({pixelsPerUnit}) + ' ' + formatRect(window) + body;
   for (const Definition* definition : definitions) text += definition->digest;
   return digestOf(text);
 }
 
 Rendering render(const Drawing& drawing) {
   const Rect& window = drawing.window;
-  Rect pixels{0, 0, pixelsAcross(window.width), pixelsAcross(window.height)};
+  Rect pixels{0, 0, pixelsAcross(window.width, drawing), pixelsAcross(window.height, drawing)};
   if (pixels.empty()) return {};
   // The grid is stretched by under a pixel to fit the window, so a backdrop that fills it has no half-covered edge.
   const Matrix toUnits{window.width / pixels.width, 0, 0, window.height / pixels.height, window.x, window.y};

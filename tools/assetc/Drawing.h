@@ -21,6 +21,7 @@ struct Drawing {
   /// Whether the picture shrinks to its ink, or fills the window.
   bool trimmed = true;
   bool lossless = false;
+  double pixelsPerUnit = kPixelsPerUnit;
   Location location;
 
   /// The same ink, filling exactly this box of its source.

@@ -24,6 +24,9 @@ struct Rect {
   double right() const { return x + width; }
   double bottom() const { return y + height; }
   bool empty() const { return width <= 0 || height <= 0; }
+  bool contains(const Rect& other) const {
+    return x <= other.x && y <= other.y && right() >= other.right() && bottom() >= other.bottom();
+  }
   Rect movedBy(Point offset) const { return {x + offset.x, y + offset.y, width, height}; }
   Rect relativeTo(Point origin) const { return movedBy({-origin.x, -origin.y}); }
   Rect grownBy(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }

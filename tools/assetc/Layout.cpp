@@ -5,6 +5,8 @@ namespace {
 
 constexpr int kUnitDecimals = 4;
 constexpr int kAnchorDecimals = 9;
+/// All that any view can bring on screen by turning, shrinking or panning.
+constexpr Rect kStage{-280, -105, 1200, 1560};
 
 /// A node whose ink has been rendered, so that its rectangle is known. All boxes are in the source's coordinates.
 struct MeasuredNode {
@@ -38,8 +40,21 @@ NamedPicture named(const Node& node, const Picture& picture) {
   return {node.pictureName, node.sheet, picture, node.location};
 }
 
+/// The kit's backdrops trail floor lines and branches far beyond their paint. In a node that nothing crops, those
+/// would make a huge transparent picture of what can be a modest opaque one.
+Picture ownPictureOf(const Node& node, PictureStore& store) {
+  Picture picture = firstPictureOf(node, store);
+  const Rect stage = kStage.unitedWith(node.box.value_or(Rect{}));
+  const bool raggedBackdrop =
+      picture.box.contains(kFrame) && !stage.contains(picture.box) && picture.file.extension() == ".png";
+  if (!raggedBackdrop || !node.drawing || node.cropped || !node.pictureName.empty()) return picture;
+  Drawing drawing = *node.drawing;
+  drawing.window = stage.relativeTo(drawing.origin);
+  return store.pictureOf(drawing);
+}
+
 MeasuredNode measure(const Node& node, PictureStore& store) {
-  MeasuredNode measured{&node, firstPictureOf(node, store), node.box, {}, {}};
+  MeasuredNode measured{&node, ownPictureOf(node, store), node.box, {}, {}};
   measured.extent = measured.picture.box;
   for (const Node& child : node.children) {
     MeasuredNode inner = measure(child, store);

@@ -40,7 +40,8 @@ void readKind(const Element& element, Node& node) {
   node.kind = node.facing ? "image" : kind;
   node.touch = kind == "button";
   if (node.facing) {
-    node.box = kFacingBox;
+    node.box = node.box.value_or(kFacingBox);
+    node.cropped = true;
     node.window = kind == "facing" ? kFrame : kHubWindow;
   }
   if (kind == "hub-facing") node.anchor = {0, 0.5};
@@ -79,6 +80,7 @@ void readPlacement(const Element& element, const Matrix& toSource, Node& node) {
 }
 
 void readBleed(const Element& element, const Matrix& toSource, Node& node) {
+  node.cropped = node.cropped || element.has("data-bleed");
   if (element.text("data-bleed") == "1") {
     node.window = node.facing ? node.window.unitedWith(kBleedWindow) : kBleedWindow;
   } else if (const auto bleed = element.rect("data-bleed")) {
@@ -144,9 +146,7 @@ Node readNamedPicture(const Element& element, const Matrix& toSource) {
 
 Node readNode(const Element& element, const Matrix& toSource) {
   Node node = readNamedPicture(element, toSource);
-  const auto statedBox = node.box;
   readKind(element, node);
-  if (statedBox) node.box = statedBox;
   readFlags(element, node);
   readPlacement(element, toSource, node);
   readBleed(element, toSource, node);
@@ -166,6 +166,7 @@ Node readRoot(const Element& svg) {
   root.kind = "group";
   root.window = svg.rect("viewBox").value_or(kFrame);
   root.box = root.window;
+  root.cropped = true;
   readBleed(svg, {}, root);
   return root;
 }

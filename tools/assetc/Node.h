@@ -37,6 +37,8 @@ struct Node {
 
   /// Ink beyond this box is dropped.
   Rect window;
+  /// Whether the window was chosen for this node, by its kind or by `data-bleed`.
+  bool cropped = false;
   std::optional<Drawing> drawing;
   /// The named picture that is shown instead of the drawing.
   std::string image;

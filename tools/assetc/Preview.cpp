@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "assetc/Source.h"
 
 namespace assetc {
 namespace {
 
-constexpr size_t kColumns = 6;
+constexpr int kColumns = 6;
 constexpr double kCellWidth = 200;
 constexpr double kCellHeight = 210;
 constexpr Rect kCellArt{8, 8, 184, 166};
 constexpr double kGreatestZoom = 2;
+/// Large pieces are slow to draw, so they are only measured roughly.
+constexpr double kLargePieceArea = 500'000;
+constexpr double kGlancePixelsPerUnit = 0.1;
 
 void collectPieces(const Element& parent, std::vector<const Element*>& pieces) {
   for (const Element& child : parent.children) {
@@ -24,7 +28,12 @@ void collectPieces(const Element& parent, std::vector<const Element*>& pieces) {
 Rect inkBoxOf(const Element& piece, const Definitions& definitions) {
   Ink ink({});
   ink.add(piece, {});
-  return render(ink.take(definitions, widestWindow({}), piece.location)).box;
+  Drawing drawing = ink.take(definitions, widestWindow({}), piece.location);
+  drawing.pixelsPerUnit = kGlancePixelsPerUnit;
+  const Rect glance = render(drawing).box;
+  if (glance.width * glance.height > kLargePieceArea) return glance;
+  drawing.pixelsPerUnit = 1;
+  return render(drawing).box;
 }
 
 Matrix fitted(const Rect& ink, const Rect& space) {
@@ -39,8 +48,7 @@ std::string label(const std::string& text, double y, double size) {
          formatNumbers({y}) + R"(" font-size=")" + formatNumbers({size}) + R"(">)" + escapeXml(text) + "</text>";
 }
 
-void addCell(Markup& markup, const Element& piece, const Rect& ink, Point corner) {
-  markup.text += "<g transform=\"" + formatTransform(Matrix::translation(corner)) + "\">";
+void addCell(Markup& markup, const Element& piece, const Rect& ink) {
   markup.text += R"(<path fill="#d9d4c7" stroke="#fff" stroke-width="2" d="M0 0H)" + formatNumbers({kCellWidth}) + "V" +
                  formatNumbers({kCellHeight}) + R"(H0z"/>)";
   markup.text += "<g transform=\"" + formatTransform(fitted(ink, kCellArt)) + "\">";
@@ -49,7 +57,18 @@ void addCell(Markup& markup, const Element& piece, const Rect& ink, Point corner
   markup.text +=
       label(formatRect({std::round(ink.x), std::round(ink.y), std::round(ink.width), std::round(ink.height)}),
             kCellHeight - 6, 11);
-  markup.text += "</g>";
+}
+
+Bitmap cellOf(const Element& piece, const Definitions& definitions) {
+  Markup markup;
+  addCell(markup, piece, inkBoxOf(piece, definitions));
+  return render({.body = markup.text,
+                 .definitions = definitions.reachedFrom(markup),
+                 .origin = {},
+                 .window = {0, 0, kCellWidth, kCellHeight},
+                 .trimmed = false,
+                 .location = piece.location})
+      .bitmap;
 }
 
 }  // namespace
@@ -68,7 +87,7 @@ Bitmap previewOf(const fs::path& source, const Definitions& kit) {
   return render(ink.take(definitions, window, svg.location).filling(window)).bitmap;
 }
 
-Bitmap catalogOf(const fs::path& kitFile, const Definitions& kit) {
+Bitmap catalogOf(const fs::path& kitFile, const Definitions& kit, Problems& problems) {
   const Element svg = loadSvg(kitFile);
   Definitions definitions(&kit);
   definitions.addAll(svg);
@@ -76,21 +95,15 @@ Bitmap catalogOf(const fs::path& kitFile, const Definitions& kit) {
   collectPieces(svg, pieces);
   if (pieces.empty()) throw SourceError(svg.location, "there is no top-level <g> with an id");
 
-  Markup markup;
-  Rect page;
-  for (size_t index = 0; index < pieces.size(); ++index) {
-    const size_t row = index / kColumns;
-    const Point corner{static_cast<double>(index % kColumns) * kCellWidth, static_cast<double>(row) * kCellHeight};
-    addCell(markup, *pieces[index], inkBoxOf(*pieces[index], definitions), corner);
-    page = page.unitedWith({corner.x, corner.y, kCellWidth, kCellHeight});
-  }
-  return render({.body = markup.text,
-                 .definitions = definitions.reachedFrom(markup),
-                 .origin = {},
-                 .window = page,
-                 .trimmed = false,
-                 .location = svg.location})
-      .bitmap;
+  const int cellWidth = static_cast<int>(kCellWidth * kPixelsPerUnit);
+  const int cellHeight = static_cast<int>(kCellHeight * kPixelsPerUnit);
+  const int rows = (static_cast<int>(pieces.size()) + kColumns - 1) / kColumns;
+  Bitmap page(kColumns * cellWidth, rows * cellHeight);
+  problems.attemptInParallel(pieces.size(), [&](size_t index) {
+    const auto [row, column] = std::div(static_cast<int>(index), kColumns);
+    page.paste(cellOf(*pieces[index], definitions), column * cellWidth, row * cellHeight);
+  });
+  return page;
 }
 
 }  // namespace assetc

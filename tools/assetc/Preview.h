@@ -2,6 +2,7 @@
 
 #include "assetc/Bitmap.h"
 #include "assetc/Definitions.h"
+#include "assetc/Problems.h"
 
 namespace assetc {
 
@@ -9,6 +10,6 @@ namespace assetc {
 Bitmap previewOf(const fs::path& source, const Definitions& kit);
 
 /// Every top-level group of a kit file in a grid, each labelled with its id and the box of its ink.
-Bitmap catalogOf(const fs::path& kitFile, const Definitions& kit);
+Bitmap catalogOf(const fs::path& kitFile, const Definitions& kit, Problems& problems);
 
 }  // namespace assetc

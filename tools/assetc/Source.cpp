@@ -80,6 +80,7 @@ void Source::flushInk(OpenNode& open) const {
     return;
   }
   Node loose;
+  loose.cropped = node.cropped;
   loose.drawing = std::move(drawing);
   const bool behindText = node.children.empty() && (node.kind == "text" || node.kind == "edit");
   if (behindText) loose.z = -1;

@@ -35,8 +35,9 @@ fs::path kitFolderFor(const fs::path& source) {
 
 void draw(const std::string& command, const fs::path& picture, const fs::path& source, Problems& problems) {
   const Kit kit(kitFolderFor(source), problems);
-  const auto drawer = command == "preview" ? previewOf : catalogOf;
-  writeFile(picture, drawer(source, kit.definitions()).toPng());
+  const Bitmap bitmap =
+      command == "preview" ? previewOf(source, kit.definitions()) : catalogOf(source, kit.definitions(), problems);
+  writeFile(picture, bitmap.toPng());
 }
 
 int run(const std::vector<std::string>& arguments) {
