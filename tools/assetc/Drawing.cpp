@@ -12,7 +12,7 @@ namespace assetc {
 namespace {
 
 /// Part of every key. Change it whenever the same drawing would give other bytes, to retire cached pictures.
-constexpr std::string_view kRendererVersion = "1 " LIBRSVG_VERSION;
+constexpr std::string_view kRendererVersion = "2 " LIBRSVG_VERSION;
 constexpr double kLongestSide = 8192;
 
 /// A drawing as the renderer has parsed it, seen through a box.
@@ -25,19 +25,19 @@ class Document {
     // The inner <svg> keeps percentages relative to the frame, whichever box is rendered.
     svg += R"(</defs><g id="assetc.ink"><svg width="640" height="1385" overflow="visible">)" + drawing.body +
            "</svg></g></svg>";
-    filtered_ = svg.find("<filter") != std::string::npos;
+    overreaches_ = svg.find("<filter") != std::string::npos || svg.find("<marker") != std::string::npos;
     handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error_));
     check();
   }
 
-  /// A box that is sure to hold all the ink, measured from the corner of the view box. It knows nothing of clips.
+  /// A generous box around the ink, measured from the corner of the view box. It knows nothing of clips.
   Rect roughInkBox(const Rect& viewBox) {
     const RsvgRectangle viewport{0, 0, viewBox.width, viewBox.height};
     RsvgRectangle ink{};
     rsvg_handle_get_geometry_for_layer(handle_.get(), "#assetc.ink", &viewport, &ink, nullptr, &error_);
     check();
-    const double blur = filtered_ ? 48 + std::max(ink.width, ink.height) / 2 : 0;
-    return Rect{ink.x, ink.y, ink.width, ink.height}.grownBy(4 + blur);
+    const double reach = overreaches_ ? 48 + std::max(ink.width, ink.height) / 2 : 0;
+    return Rect{ink.x, ink.y, ink.width, ink.height}.grownBy(4 + reach);
   }
 
   void paint(cairo_surface_t* surface, const Rect& pixels) {
@@ -59,7 +59,8 @@ class Document {
   Location location_;
   std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
   GError* error_ = nullptr;
-  bool filtered_ = false;
+  /// Filters and markers paint beyond the geometry that the renderer reports.
+  bool overreaches_ = false;
 };
 
 Pixel unpremultiplied(std::uint32_t argb) {
