@@ -64,6 +64,6 @@ enum class SentenceType {
   PictureDonburi = 89,
   PictureOnsen = 90,
   PictureWagasa = 91,
-  PictureVelmora = 92,
+  PicturePanda = 92,
   PictureSakura = 93,
 };
