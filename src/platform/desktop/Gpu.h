@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "platform/common/Bitmap.h"
+#include "platform/common/Screen.h"
+
+namespace platform {
+
+using GpuTexture = std::shared_ptr<SDL_Texture>;
+
+/// Quads that share a texture.
+class Mesh {
+ public:
+  /// `quad` maps the unit square onto pixels. Its y axis runs down the texture, and its x axis from `left` to `right`.
+  Mesh& add(const engine::Transform& quad, engine::Color tint, float left = 0, float right = 1);
+
+  std::vector<SDL_Vertex> vertices;
+};
+
+/// A window's graphics card. All colours on it are multiplied by their alpha, so filtering leaves no fringes.
+class Gpu {
+ public:
+  enum class Blend { Over, Add };
+
+  explicit Gpu(SDL_Window* window);
+
+  PixelSize outputSize() const;
+  /// For a bitmap that is drawn at about its own size.
+  GpuTexture upload(const Bitmap& bitmap);
+  /// For one that may be drawn much smaller.
+  GpuTexture uploadWithMipmaps(const Bitmap& bitmap);
+
+  /// Paints `area` black and the rest in the bars' colour, and confines drawing to `area`.
+  void beginFrame(const engine::Rect& area, engine::Color bars);
+  /// Without a texture, the quads are filled with their tint.
+  void draw(const Mesh& mesh, const GpuTexture& texture, Blend blend = Blend::Over);
+  void present() { SDL_RenderPresent(renderer.get()); }
+
+ private:
+  std::shared_ptr<SDL_Renderer> renderer;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The directory of the saved game: created if need be, and kept from any other copy of the game while this lives.
+class DataDirectory {
+ public:
+  /// Throws when the directory cannot be written or is in use.
+  explicit DataDirectory(const std::string& directory);
+  ~DataDirectory();
+  DataDirectory(const DataDirectory&) = delete;
+  DataDirectory& operator=(const DataDirectory&) = delete;
+
+  /// With a trailing separator.
+  const std::string path;
+
+ private:
+  int lock = -1;
+};
+
+/// The folder that holds "res": the executable's own in a build tree, or else the installed one. Throws without either.
+std::string findResourceDirectory();
+
+/// Hands the link to the system's opener without waiting for it. False when the opener cannot be started.
+bool openLink(const std::string& url);
+
+/// From now on SIGINT, SIGTERM and SIGHUP only ask the game to end.
+void catchStopSignals();
+bool stopSignalArrived();
+
+}  // namespace platform
