@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::HttpResponse;
 using std::chrono::steady_clock;
+using testing::ElementsAre;
+using testing::FieldsAre;
 
 /// An HTTP server on the loopback address that answers one request. With an empty answer it keeps the caller waiting.
 class Server {
@@ -81,7 +83,6 @@ class Downloads : public testing::Test {
 };
 
 TEST_F(Downloads, DeliverWhatCameThroughWhole) {
-  using testing::FieldsAre;
   const std::string body = std::string(300'000, '\0') + "end";
   EXPECT_THAT(fetch(Server(answer(200, body)).url), FieldsAre(true, 200, body, ""));
   EXPECT_THAT(fetch(Server(answer(404, "gone")).url), FieldsAre(true, 404, "gone", ""));
@@ -90,7 +91,7 @@ TEST_F(Downloads, DeliverWhatCameThroughWhole) {
 }
 
 TEST_F(Downloads, FailWithAReason) {
-  const auto failed = testing::FieldsAre(false, 0, "", testing::Not(""));
+  const auto failed = FieldsAre(false, 0, "", testing::Not(""));
   const std::string refusing = Server("").url;
   EXPECT_THAT(fetch(refusing), failed);
   EXPECT_THAT(fetch(Server(answer(200, std::string(500, 'x')).substr(0, 300)).url), failed);
@@ -110,7 +111,6 @@ TEST_F(Downloads, FromASilentServerDelayNeitherAFrameNorTheExit) {
 }
 
 TEST_F(Downloads, UnpackZipArchivesAndNoticeDamage) {
-  using testing::FieldsAre;
   scratch.run("mkdir texture && seq 1000 > 'texture/a 4.png' && printf last > marker");
   scratch.run(CMAKE_COMMAND " -E tar cf all.zip --format=zip texture marker");
   std::string zip = *scratch.files.read(scratch.directory + "all.zip");

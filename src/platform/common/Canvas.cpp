@@ -73,13 +73,18 @@ void Canvas::paint(const engine::DrawSegments& drawing) {
 void Canvas::paint(const engine::DrawText& text, Fonts& fonts) {
   if (!enter(text.space)) return;
   fonts.trace(cairo, text.font, text.text);
+  cairo_push_group(cairo);
   if (text.outlineWidth > 0) {
     setColor(text.outlineColor);
     cairo_set_line_width(cairo, 2 * text.outlineWidth);
     cairo_stroke_preserve(cairo);
   }
+  // The letters replace the inner half of their outline, which would show through them while they fade.
+  cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
   setColor(text.color);
   cairo_fill(cairo);
+  cairo_pop_group_to_source(cairo);
+  cairo_paint(cairo);
 }
 
 void Canvas::paint(const engine::DrawPicture& picture, const Bitmap& frame) {
