@@ -53,8 +53,9 @@ Window::Display::Display() {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("cannot open the display \"" + environmentVariable("DISPLAY") + "\": " + SDL_GetError());
+  }
 }
 
 Window::Window(const Options& options)
