@@ -51,6 +51,18 @@ void Assets::loadSheet(const std::string& name) {
   graphics().prepare(*image);
 }
 
+void Assets::preloadSheet(const std::string& name, std::function<void()> onLoaded) {
+  queuedSheets.emplace_back(name, std::move(onLoaded));
+}
+
+void Assets::loadNextQueuedSheet() {
+  if (queuedSheets.empty()) return;
+  const auto [name, onLoaded] = queuedSheets.front();
+  queuedSheets.erase(queuedSheets.begin());
+  loadSheet(name);
+  onLoaded();
+}
+
 std::shared_ptr<const Texture> Assets::texture(const std::string& path) {
   auto shared = textures[path].lock();
   if (!shared) textures[path] = shared = std::make_shared<const Texture>(Texture{path, nullptr});

@@ -31,6 +31,9 @@ class Assets {
   static Size sizeOf(const Picture& picture);
   /// Makes the sheet's frames available by name, and decodes its texture.
   void loadSheet(const std::string& name);
+  /// Loads the sheet in a later step, one sheet a step, and then calls back.
+  void preloadSheet(const std::string& name, std::function<void()> onLoaded);
+  void loadNextQueuedSheet();
   /// Nodes that show one of its frames go on showing it.
   void unloadSheet(const std::string& name) { sheets.erase(name); }
 
@@ -46,6 +49,7 @@ class Assets {
   std::map<std::string, std::string> foundPaths;
   std::map<std::string, std::weak_ptr<const Texture>> textures;
   std::map<std::string, std::map<std::string, Picture>> sheets;
+  std::vector<std::pair<std::string, std::function<void()>>> queuedSheets;
 };
 
 Assets& assets();

@@ -26,6 +26,7 @@ Engine& Engine::current() {
 }
 
 void Engine::step() {
+  assets.loadNextQueuedSheet();
   stage.step();
   saves.commit();
 }

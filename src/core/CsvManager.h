@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/CsvData.h"
+#include "core/Singleton.h"
+
+/// The tables that hold progress, each loaded on first use.
+class CsvManager : public Singleton<CsvManager> {
+ public:
+  CsvData& getCsvData(const std::string& fileName) {
+    auto& table = tables[fileName];
+    if (!table) table = CsvData::create(fileName);
+    return *table;
+  }
+
+  /// The one point at which progress is saved.
+  void saveAll() const {
+    for (const auto& [fileName, table] : tables) table->save();
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<CsvData>> tables;
+};
