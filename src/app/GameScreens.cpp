@@ -1,0 +1,36 @@
+#include "app/GameScreens.h"
+
+#include "rooms/house/House.h"
+#include "rooms/outdoor/grove/Takeyabu.h"
+#include "scenes/FrameLayer.h"
+#include "scenes/GameScene.h"
+
+Ptr<Vorn::Scene> GameScreens::createScene(SceneType /*type*/) {
+  // TODO(scenes): the other four scenes, and the tutorial room.
+  return GameScene::create({.grove = [] { return Takeyabu::create(); }, .house = [] { return House::create(); }});
+}
+
+void GameScreens::showWarning(const std::string& message) {
+  FrameLayer::warn(message);
+}
+
+void GameScreens::showHintCard(const Hint& /*hint*/) {
+  // TODO(menus): currentScene().add(HintViewLayer::create(hint), 120);
+}
+
+void GameScreens::showScriptPicker(Callback onSimplified, Callback onTraditional) {
+  FrameLayer& picker = currentScene().add(FrameLayer::createWithText(FrameLayer::FrameType::YES_NO, "Select Language", ""));
+  const auto dress = [](Button& button, const char* title) {
+    button.setPicture("frame_btn_orange.png").setSize({190, 80});
+    button.title().setText(title);
+  };
+  dress(picker.yesButton(), "簡体");
+  dress(picker.noButton(), "繁体");
+  // The splash goes on only after a choice.
+  picker.closeButton().setVisible(false);
+  picker.setTouchEvent(std::move(onSimplified));
+  picker.setTouchEventNo([&picker, onTraditional = std::move(onTraditional)] {
+    onTraditional();
+    picker.close();
+  });
+}

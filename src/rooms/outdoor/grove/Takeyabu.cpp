@@ -1,0 +1,166 @@
+#include "rooms/outdoor/grove/Takeyabu.h"
+
+#include "core/DataManager.h"
+#include "engine/Assets.h"
+#include "engine/Random.h"
+
+using enum ConditionType;
+using enum ItemType;
+
+namespace {
+
+/// Alternates the two wing frames of a flying figure.
+void flap(Node& figure) {
+  figure.run(forever(delay(0.1f), [&figure] {
+    figure.child(1).toggleVisible();
+    figure.child(2).toggleVisible();
+  }));
+}
+
+void bob(Node& figure, float seconds, float height) {
+  figure.run(forever(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
+}
+
+}  // namespace
+
+void Takeyabu::init() {
+  setUpFacings(DataManager::GROVE);
+  engine::assets().loadSheet("SpriteSheet5.plist");
+  setupFrontObjects();
+  setupRightObjects();
+  setupBackObjects();
+  setupLeftObjects();
+  if (isBonusStage()) setupStage();
+  moveObject();
+  for (const Node* facing : points) loadImages(*facing, "View1", ".png");
+}
+
+void Takeyabu::setupFrontObjects() {
+  // TODO(front taps)
+}
+
+void Takeyabu::setupRightObjects() {
+  // TODO(right taps)
+}
+
+void Takeyabu::setupBackObjects() {
+  // TODO(back taps)
+}
+
+void Takeyabu::setupLeftObjects() {
+  // TODO(left taps)
+}
+
+void Takeyabu::setupStage() {
+  addFacing("stage");
+  // TODO(stage tap)
+}
+
+void Takeyabu::loadLayer() {
+  showFront();
+  showRight();
+  showBack();
+  showLeft();
+  if (isBonusStage()) DataManager::getInstance().saveLocation(DataManager::GROVE);
+}
+
+void Takeyabu::showFront() {
+  showWhen(front(), {
+{"chouchin", !isGot(TigerPicture)},
+{"car", !isBonusStage()},
+{"open", isUsed(StrollerSpanner) && !isBonusStage()},
+{"bamboo", !isUsed(BrokenSword)},
+{"cat", isUsed(Fan)},
+{"cork", !isUsed(Corkscrew)},
+{"crane", isBonusStage() && !isUsed(BonusBowWithArrow)},
+{"ghost", !isUsed(Charm)},
+{"god", isUsed(BonusBowWithArrow) && !isGot(OldManCollectible)},
+{"leaf", !isGot(BambooGrass) && isUsed(BrokenSword)},
+{"oldman", isUsed(BonusBowWithArrow)},
+{"button", isBonusStage()},
+{"tengu", !isUsed(Racket)},
+{"dango", !isBonusStage()},
+{"carp", !isBonusStage() || isUsed(HotSauce)},
+{"bond", isUsed(Glue) && !isUsed(BrokenSword)},
+});
+}
+
+void Takeyabu::showRight() {
+  showWhen(right(), {
+{"button", isBonusStage()},
+{"carrot", isUsed(Carrot)},
+{"cart", isUsed(Caster) && !isDone(CartMoved)},
+{"cart_down", !isUsed(Caster)},
+{"kappa", isDone(FrogGameWon) && !isBonusStage()},
+{"fish", !isGot(GrillFish) && isDone(FrogGameWon)},
+{"ninja_kagebunshin", isBonusStage() && !isDone(ShadowCloneGameWon)},
+{"ninja_down", isUsed(PipeCork) && !isBonusStage()},
+{"ninja_sword", isUsed(PipeCork) && !isGot(NinjaSword)},
+{"carp", isBonusStage() && !isUsed(HotSauce)},
+{"sumo_down", isBonusStage()},
+});
+  const int frogLevel = engine::preferences().getInt(DataManager::FROG_GAME) + 1;
+  for (int frog = 1; frog <= 3; ++frog) {
+    right().child(frog).setVisible((frog == frogLevel && !isDone(FrogGameWon)) || isUsed(HotSauce));
+  }
+}
+
+void Takeyabu::showBack() {
+  showWhen(back(), {
+{"cats", isBonusStage()},
+{"money", !isGot(BankNote) && isUsed(BonusPaper)},
+{"ninja", isBonusStage()},
+{"ofuda", !isGot(Charm) && isUsed(BlankPaper)},
+{"open", isDone(GateOpened)},
+{"close", !isDone(PressOpened)},
+{"moon", isBonusStage()},
+});
+}
+
+void Takeyabu::showLeft() {
+  showWhen(left(), {
+{"net", isUsed(GrillNet)},
+{"fish", isUsed(GrillFish) && !isUsed(Fan)},
+{"open", isDone(LanternsSolved)},
+{"pink", isBonusStage()},
+{"sasa", isUsed(BambooGrass)},
+{"spanner", !isGot(StrollerSpanner) && isUsed(NinjaSword)},
+{"sumo", isDone(LanternsSolved) && !isUsed(BananaPeel)},
+{"mochi_close", isUsed(RiceCakes)},
+{"helicopter", isUsed(Tape)},
+{"hammer", isUsed(BananaPeel) && !isGot(Hammer)},
+{"bamboo", !isUsed(NinjaSword)},
+{"god", !isGot(HelicopterCollectible) && isUsed(Tape)},
+{"sumo_down", isUsed(BananaPeel) && !isBonusStage()},
+{"particle", !isUsed(NinjaSword)},
+{"shell", isBonusStage()},
+{"object", !isDone(LanternsSolved)},
+});
+  left().child("rope").setY(isTablet() ? 620 : 680);
+  // TODO(lanterns): ChouchinView::setupTexture for the rope's children 1 to 5.
+}
+
+void Takeyabu::moveObject() {
+  if (isBonusStage()) flyCrane();
+  bob(node("tengu"), 1, 10);
+  flap(node("tengu"));
+  for (int index = 0; index < 5; ++index) flyBird(index);
+}
+
+void Takeyabu::flyCrane() {
+  Node& crane = node("crane");
+  crane.child(1).run(forever(fadeOut(0.5f), fadeIn(0.5f)));
+  crane.child(2).run(forever(fadeIn(0.5f), fadeOut(0.5f)));
+  crane.run(forever(delay(2), moveTo(10, {-285, 700}), [&crane] { crane.setTouchEnabled(true).setX(628); }));
+}
+
+void Takeyabu::flyBird(int index) {
+  Node& bird = back().child(index + 1);
+  const float lag = 0.7f * static_cast<float>(index);
+  bird.run(forever(delay(5 + lag), fadeIn(0.2f), moveBy(5, {-800, 0}), fadeOut(0.2f), delay(5 - lag),
+                   [&bird] { bird.setX(668); }));
+  const float seconds = static_cast<float>(5 + engine::randomBelow(10)) / 10;
+  const auto height = static_cast<float>(30 + engine::randomBelow(20));
+  bob(bird, seconds, index % 2 == 0 ? height : -height);
+  flap(bird);
+}
