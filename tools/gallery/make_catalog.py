@@ -1,0 +1,20 @@
+"""Writes the list of views that the gallery draws: make_catalog.py SOURCE_FOLDER OUTPUT"""
+import pathlib
+import re
+import sys
+
+VIEW = re.compile(r"^(?:class|struct) (\w+)(?: final)?\s*:\s*(?:public )?\w+<\1\b", re.MULTILINE)
+
+root, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+includes, entries = [], []
+for header in sorted(path.relative_to(root) for area in ("rooms", "locks") for path in (root / area).rglob("*.h")):
+    for name in VIEW.findall((root / header).read_text()):
+        includes.append(f'#include "{header}"\n')
+        entries.append(f'  list.push_back({{"{name}", "{header.parent}", [] {{ return Ptr<ObjectLayer>({name}::create()); }}}});\n')
+output.write_text(f"""#include "gallery/Catalog.h"
+{"".join(dict.fromkeys(includes))}
+std::vector<CatalogEntry> catalog() {{
+  std::vector<CatalogEntry> list;
+{"".join(entries)}  return list;
+}}
+""")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace engine {
+class Application;
+class Engine;
+}  // namespace engine
+
+/// The real game on the headless platform, advanced step by step.
+class HeadlessGame {
+ public:
+  /// Launches the game. Its resources are looked for beside the running program unless the options name a folder.
+  explicit HeadlessGame(platform::HeadlessOptions options = {});
+  ~HeadlessGame();
+
+  void step();
+  void wait(float seconds);
+  /// Ends the run without warning, as a killed process ends, and launches again from what was saved.
+  void restart();
+  /// Skips ahead to a hub that is ready for input, as if the tutorial and the openings were over. For tests and tools
+  /// that set progress directly.
+  void jumpToHub(bool inHouse);
+  void saveScreenshot(const std::string& path);
+  engine::Application& application() const { return *app; }
+
+  platform::HeadlessPlatform platform;
+  /// Called after every step.
+  std::function<void()> afterStep;
+
+ private:
+  void launch();
+
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::Application> app;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <map>
+
+#include "play/Player.h"
+
+/// Plays a script, one command a line (docs/play-scripts.md). A line that fails, or during which the game logs an error,
+/// throws `PlayError` with its file and number.
+class Script {
+ public:
+  using Words = std::vector<std::string>;
+  using Command = std::function<void(const Words&)>;
+
+  /// `folder` is where a top-level `include` looks.
+  Script(Player& player, std::filesystem::path folder, std::filesystem::path shotFolder);
+
+  void play(std::istream& lines, const std::string& name);
+  void playFile(const std::filesystem::path& file);
+
+  /// Called before each file that is included, with its path.
+  std::function<void(const std::filesystem::path&)> beforeInclude;
+
+ private:
+  void addTouchCommands();
+  void addGameCommands();
+  void playLine(const std::string& line);
+  /// Takes "X Y" or a node's path from the front of the words.
+  Vec2 takePoint(Words& words, bool mustReach);
+  void expect(Words claim);
+
+  Player& player;
+  std::filesystem::path folder;
+  std::filesystem::path shotFolder;
+  std::map<std::string, Command> commands;
+};
