@@ -1,8 +1,5 @@
 # The desktop program, and what is installed with it.
 configure_file(assets/about.html about.html COPYONLY)
-if(NOT TARGET app)
-  return()
-endif()
 
 add_executable(veruvo-voza src/app/main.cpp)
 target_link_libraries(veruvo-voza PRIVATE app desktop)

@@ -19,7 +19,8 @@ void GameScreens::showHintCard(const Hint& /*hint*/) {
 }
 
 void GameScreens::showScriptPicker(Callback onSimplified, Callback onTraditional) {
-  FrameLayer& picker = currentScene().add(FrameLayer::createWithText(FrameLayer::FrameType::YES_NO, "Select Language", ""));
+  FrameLayer& picker =
+      currentScene().add(FrameLayer::createWithText(FrameLayer::FrameType::YES_NO, "Select Language", ""));
   const auto dress = [](Button& button, const char* title) {
     button.setPicture("frame_btn_orange.png").setSize({190, 80});
     button.title().setText(title);

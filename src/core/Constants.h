@@ -219,7 +219,9 @@ inline constexpr auto NOT_HINT_MOVIE = "動画の取得に失敗しました。"
 inline constexpr auto HINT_MOVIE = "短い動画を視聴してヒントを見ますか？";
 inline constexpr auto NEW_GAME = "これまでのデータは失われます。\n\nよろしいですか？";
 inline constexpr auto GINGER = "ジンジャーブレッドマンを探してみよう！\n\n\nタイトル画面に戻ってプレイしよう！";
-inline constexpr auto EN_GINGER = "Start the game again for access to the bonus stage!\n\nFind everything hidden in the game!\n\nGet more power with mini-games too…?";
+inline constexpr auto EN_GINGER =
+    "Start the game again for access to the bonus stage!\n\nFind everything hidden in the game!\n\nGet more power with "
+    "mini-games too…?";
 inline constexpr auto ITEM_MAX = "アイテムがいっぱいです。";
 }  // namespace MessageConstants::FrameLayer
 

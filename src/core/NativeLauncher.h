@@ -22,13 +22,19 @@ bool isTablet();
 bool usePersonalizedAds();
 void hideHeaderBanner();
 void hideFooterBanner();
-inline void showHeaderBanner() { hideHeaderBanner(); }
-inline void showFooterBanner() { hideFooterBanner(); }
+inline void showHeaderBanner() {
+  hideHeaderBanner();
+}
+inline void showFooterBanner() {
+  hideFooterBanner();
+}
 bool isFinishRewardedVideoAd();
 void setRewardedVideoAdFlg(bool value);
 
 // No host has anything to do for these.
-inline bool isPhoneX() { return false; }
+inline bool isPhoneX() {
+  return false;
+}
 inline void setupNotification() {}
 inline void hideNativeAdvance() {}
 inline void requestRewardAd(const std::string& /*unitId*/) {}

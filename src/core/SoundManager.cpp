@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/DataManager.h"
 #include "core/Play.h"
 #include "core/SceneManager.h"
-#include "core/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

@@ -48,7 +48,8 @@ void ItemListLayer::addItem(ItemType type, bool showView) {
 }
 
 void ItemListLayer::place(ItemType type) {
-  const auto slot = std::ranges::find_if(slots, [type](auto& other) { return other.isEmpty() || other.item() == type; });
+  const auto slot =
+      std::ranges::find_if(slots, [type](auto& other) { return other.isEmpty() || other.item() == type; });
   if (slot == slots.end() || !slot->isEmpty()) return;
   slot->hold(type);
   if (hangsOverHearth(type)) slot->button.setVisible(false);

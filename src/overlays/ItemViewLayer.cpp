@@ -76,7 +76,9 @@ void ItemViewLayer::close() {
   scene.closeUpShade().setVisible(false);
   stopUpdates();
   closeButton.setVisible(false);
-  const Vec2 slot = scene.getItemListLayer().getItemPosition(itemLayer.getItemType()) + Vec2{0, scene.header().y() - 200};
-  panel.run(together(moveTo(FLIGHT_SECONDS, slot), scaleTo(FLIGHT_SECONDS, 0)).easeOut(), [this] { removeFromParent(); });
+  const Vec2 slot =
+      scene.getItemListLayer().getItemPosition(itemLayer.getItemType()) + Vec2{0, scene.header().y() - 200};
+  panel.run(together(moveTo(FLIGHT_SECONDS, slot), scaleTo(FLIGHT_SECONDS, 0)).easeOut(),
+            [this] { removeFromParent(); });
   setGlobalZ(1000).setLocalZ(1000);
 }

@@ -99,8 +99,8 @@ void GameScene::finishStartUp() {
 }
 
 void GameScene::showFrameLayer() {
-  FrameLayer& offer = add(FrameLayer::createWithText(FrameLayer::FrameType::YES_NO, sentence(SentenceType::TutorialOffer),
-                                                     FrameLayer::fileName::HINT));
+  FrameLayer& offer = add(FrameLayer::createWithText(
+      FrameLayer::FrameType::YES_NO, sentence(SentenceType::TutorialOffer), FrameLayer::fileName::HINT));
   // Closing it without an answer would leave an empty screen.
   offer.closeButton().setVisible(false);
   const auto answer = [&offer](const char* sound) {
@@ -209,7 +209,8 @@ void GameScene::setBtnVisble(const ObjectLayer& view) {
   }
   const bool isRoom = view.role() == Role::TutorialRoom;
   const bool mayTurn = TutorialSentence::count >= TutorialSentence::TurnAround;
-  setBtnVisble(isRoom && view.getCurrentDirection() == 1, isRoom && view.getCurrentDirection() == 0 && mayTurn, !isRoom);
+  setBtnVisble(isRoom && view.getCurrentDirection() == 1, isRoom && view.getCurrentDirection() == 0 && mayTurn,
+               !isRoom);
 }
 
 void GameScene::setBtnVisble(bool left, bool right, bool back) {

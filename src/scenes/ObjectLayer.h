@@ -100,7 +100,9 @@ class ObjectLayer : public BaseLayer {
   void setItemEvent(ItemType item, std::string_view path) { setItemEvent(item, node<Node>(path)); }
   /// Makes the node one of the seven collectibles, visible in the bonus stage until it is found.
   void setBonusGameItem(ItemType collectible, Node& widget);
-  void setBonusGameItem(ItemType collectible, std::string_view path) { setBonusGameItem(collectible, node<Node>(path)); }
+  void setBonusGameItem(ItemType collectible, std::string_view path) {
+    setBonusGameItem(collectible, node<Node>(path));
+  }
 
   /// Lets the item be dropped on the target, or selected and the target tapped.
   void acceptItem(ItemType item, Node& target, ItemUse details = {});

@@ -14,7 +14,9 @@ float randomBetween(int lowest, int count) {
 }  // namespace
 
 Weather::Weather(Node& layout)
-    : layout(layout), firstLayer(layout.child("frontParticleLayer1")), secondLayer(layout.child("frontParticleLayer2")) {
+    : layout(layout),
+      firstLayer(layout.child("frontParticleLayer1")),
+      secondLayer(layout.child("frontParticleLayer2")) {
   rain("rain3").setVisible(false);
   if (isInHouse() && !isDone(ConditionType::RainStopped)) return;
   for (const char* name : {"rain", "rain1", "rain2", "rain3"}) rain(name).stop();
@@ -41,7 +43,8 @@ void Weather::createCherryBlossom() {
   const float y = startsAboveScreen ? TOP + randomBetween(0, 200) : randomBetween(500, 885);
   const float drop = startsAboveScreen ? TOP : TOP - y + randomBetween(0, 300);
 
-  Node& petal = (petalToggle ? firstLayer : secondLayer).add(Image::create(percent > 49 ? "tip2@4x.png" : "tip1@4x.png"));
+  Node& petal =
+      (petalToggle ? firstLayer : secondLayer).add(Image::create(percent > 49 ? "tip2@4x.png" : "tip1@4x.png"));
   petal.setPosition({randomBetween(-270, 1199), y}).setScale(scale).setRotation(randomBetween(0, 360)).setOpacity(0);
   petal.run(fadeIn(0.2f));
   petal.run(delay(fallSeconds - 5), fadeOut(1));

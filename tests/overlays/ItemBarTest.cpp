@@ -17,7 +17,8 @@ struct Hutch : View<Hutch> {
   void init() override {
     Node& everywhere = front().add(std::make_shared<Node>()).setName("hutch").setSize({640, 1185});
     acceptItem(Carrot, everywhere.setTouchEnabled(true));
-    setItemEvent(Cucumber, front().add(std::make_shared<Node>()).setName("cucumber").setSize({99, 400}).setTouchEnabled(true));
+    setItemEvent(Cucumber,
+                 front().add(std::make_shared<Node>()).setName("cucumber").setSize({99, 400}).setTouchEnabled(true));
   }
 
   void mix() override {

@@ -32,7 +32,8 @@ void drawCell(cairo_t* canvas, const Surface& picture, const std::string& label)
 
 void writeSheet(const std::string& folder, std::span<const std::string> names, const std::string& file) {
   const int count = static_cast<int>(names.size());
-  const int cellHeight = LABEL_HEIGHT + static_cast<int>(SCALE * cairo_image_surface_get_height(loadPicture(folder, names[0]).get()));
+  const int cellHeight =
+      LABEL_HEIGHT + static_cast<int>(SCALE * cairo_image_surface_get_height(loadPicture(folder, names[0]).get()));
   const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::min(count, COLUMNS) * CELL_WIDTH,
                                                  (count + COLUMNS - 1) / COLUMNS * cellHeight),
                       cairo_surface_destroy);

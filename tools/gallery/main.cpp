@@ -67,7 +67,8 @@ Node& outlineTapAreas(ObjectLayer& view) {
   for (const engine::Placement& placed : view.layout().visibleNodes()) {
     if (!placed.node->isTouchEnabled()) continue;
     const Rect box = placed.node->screenBox();
-    const Vec2 corners[] = {box.origin, {box.right(), box.origin.y}, {box.right(), box.top()}, {box.origin.x, box.top()}};
+    const Vec2 corners[] = {
+        box.origin, {box.right(), box.origin.y}, {box.right(), box.top()}, {box.origin.x, box.top()}};
     const Color ink = placed.node->anchor() == Vec2{} ? Color{0, 90, 255} : Color{255, 0, 60};
     for (int side = 0; side < 4; ++side) outlines->addSegment(corners[side], corners[(side + 1) % 4], 2, ink);
   }

@@ -53,7 +53,9 @@ Script::Script(Player& player, std::filesystem::path folder, std::filesystem::pa
   addGameCommands();
   commands["wait"] = [this](Words words) { this->player.game.wait(takeNumber(words)); };
   commands["settle"] = [this](const Words&) { this->player.waitForInput(); };
-  commands["shot"] = [this](Words words) { this->player.game.saveScreenshot(this->shotFolder / (take(words) + ".png")); };
+  commands["shot"] = [this](Words words) {
+    this->player.game.saveScreenshot(this->shotFolder / (take(words) + ".png"));
+  };
   commands["expect"] = [this](const Words& words) { expect(words); };
   commands["include"] = [this](Words words) { playFile(this->folder / take(words)); };
   commands["restart"] = [this](const Words&) { this->player.game.restart(); };

@@ -6,8 +6,8 @@
 
 #include "play/Player.h"
 
-/// Plays a script, one command a line (docs/play-scripts.md). A line that fails, or during which the game logs an error,
-/// throws `PlayError` with its file and number.
+/// Plays a script, one command a line (docs/play-scripts.md). A line that fails, or during which the game logs an
+/// error, throws `PlayError` with its file and number.
 class Script {
  public:
   using Words = std::vector<std::string>;

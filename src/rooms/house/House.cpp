@@ -47,66 +47,66 @@ void House::loadLayer() {
 
 void House::showFront() {
   showWhen(front(), {
-{"arrow", isUsed(Arrow) && !isDone(ArrowShot)},
-{"bow", isUsed(Bow) && !isUsed(Pick)},
-{"button", isBonusStage()},
-{"connect", isUsed(Cord)},
-{"dohyo", isBonusStage()},
-{"hisha", !isBonusStage() && isUsed(Pick)},
-{"hisha2", isBonusStage()},
-{"darero", (isDone(PowerOn) && !isBonusStage()) || isGot(Tape)},
-{"darero2", isDone(ClockSet)},
-{"orange", isBonusStage()},
-{"sumo1", isUsed(PaperWrestler)},
-{"sumo2", !isGot(Tape) && isDone(ClockSet)},
-{"tapioca", !isGot(DrinkWithStraw)},
-{"samurai", isUsed(ReadyBabyBottle) && !isUsed(Pick)},
-});
+                        {"arrow", isUsed(Arrow) && !isDone(ArrowShot)},
+                        {"bow", isUsed(Bow) && !isUsed(Pick)},
+                        {"button", isBonusStage()},
+                        {"connect", isUsed(Cord)},
+                        {"dohyo", isBonusStage()},
+                        {"hisha", !isBonusStage() && isUsed(Pick)},
+                        {"hisha2", isBonusStage()},
+                        {"darero", (isDone(PowerOn) && !isBonusStage()) || isGot(Tape)},
+                        {"darero2", isDone(ClockSet)},
+                        {"orange", isBonusStage()},
+                        {"sumo1", isUsed(PaperWrestler)},
+                        {"sumo2", !isGot(Tape) && isDone(ClockSet)},
+                        {"tapioca", !isGot(DrinkWithStraw)},
+                        {"samurai", isUsed(ReadyBabyBottle) && !isUsed(Pick)},
+                    });
 }
 
 void House::showRight() {
   showWhen(right(), {
-{"front", isDone(DollsSolved)},
-{"phone", isDone(DollsSolved) && !isUsed(DrinkWithStraw)},
-{"pick", isUsed(Pick)},
-{"riceCracker", isBonusStage()},
-{"shishiodoshi", isUsed(GardenSpanner)},
-});
+                        {"front", isDone(DollsSolved)},
+                        {"phone", isDone(DollsSolved) && !isUsed(DrinkWithStraw)},
+                        {"pick", isUsed(Pick)},
+                        {"riceCracker", isBonusStage()},
+                        {"shishiodoshi", isUsed(GardenSpanner)},
+                    });
   // TODO(dolls): TerribleShaven::setupTexture for the children 1 to 4.
 }
 
 void House::showBack() {
   showWhen(back(), {
-{"07_15", isBonusStage()},
-{"button", isBonusStage()},
-{"hanafuda_soba", isDone(SobaCardPlaced) && !isDone(CardBoard1Won)},
-{"hanafuda_suitcase", isDone(SuitcaseCardPlaced) && !isDone(CardBoard1Won)},
-{"card2", isDone(CardBoard1Won) && !isDone(CardBoard3Won)},
-{"card3", isDone(CardBoard2Won) && !isDone(CardBoard3Won)},
-{"card_empty", isDone(CardBoard3Won)},
-{"futon", isBonusStage()},
-{"darero", isBonusStage() && !isDone(ClockSet)},
-{"kabuto", isUsed(Helmet)},
-{"button_purple", !isBonusStage()},
-});
+                       {"07_15", isBonusStage()},
+                       {"button", isBonusStage()},
+                       {"hanafuda_soba", isDone(SobaCardPlaced) && !isDone(CardBoard1Won)},
+                       {"hanafuda_suitcase", isDone(SuitcaseCardPlaced) && !isDone(CardBoard1Won)},
+                       {"card2", isDone(CardBoard1Won) && !isDone(CardBoard3Won)},
+                       {"card3", isDone(CardBoard2Won) && !isDone(CardBoard3Won)},
+                       {"card_empty", isDone(CardBoard3Won)},
+                       {"futon", isBonusStage()},
+                       {"darero", isBonusStage() && !isDone(ClockSet)},
+                       {"kabuto", isUsed(Helmet)},
+                       {"button_purple", !isBonusStage()},
+                   });
 }
 
 void House::showLeft() {
   showWhen(left(), {
-{"arrow_not", isGot(Bow)},
-{"bottle", isUsed(Coin) && !isGot(ClosedBabyBottle)},
-{"button", !isBonusStage()},
-{"cat", isUsed(PondFish) && isUsed(HouseMatch)},
-{"down", isDone(ArrowShot)},
-{"fish", isUsed(PondFish)},
-{"fire", isUsed(HouseMatch)},
-{"kabuto", !isGot(Helmet) && isDone(ArrowShot)},
-{"kettle", isKettleOverHearth || (isUsed(FilledKettle) && !isGot(HotKettle))},
-{"liquor", isUsed(BankNote) && !isGot(LiquorBottle)},
-{"open", isUsed(HouseScrewdriver)},
-{"soup", isUsed(HotKettle) && !isDone(ArrowShot)},
-{"sukiyaki", isBonusStage()},
-{"vm_display", isBonusStage()},
-{"steam", isUsed(FilledKettle) && !isGot(HotKettle) && isUsed(HouseMatch)},
-});
+                       {"arrow_not", isGot(Bow)},
+                       {"bottle", isUsed(Coin) && !isGot(ClosedBabyBottle)},
+                       {"button", !isBonusStage()},
+                       {"cat", isUsed(PondFish) && isUsed(HouseMatch)},
+                       {"down", isDone(ArrowShot)},
+                       {"fish", isUsed(PondFish)},
+                       {"fire", isUsed(HouseMatch)},
+                       {"kabuto", !isGot(Helmet) && isDone(ArrowShot)},
+                       {"kettle", isKettleOverHearth || (isUsed(FilledKettle) && !isGot(HotKettle))},
+                       {"liquor", isUsed(BankNote) && !isGot(LiquorBottle)},
+                       {"open", isUsed(HouseScrewdriver)},
+                       {"soup", isUsed(HotKettle) && !isDone(ArrowShot)},
+                       {"sukiyaki", isBonusStage()},
+                       {"vm_display", isBonusStage()},
+                       {"steam", isUsed(FilledKettle) && !isGot(HotKettle) && isUsed(HouseMatch)},
+                   });
 }

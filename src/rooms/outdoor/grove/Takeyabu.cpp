@@ -66,39 +66,39 @@ void Takeyabu::loadLayer() {
 
 void Takeyabu::showFront() {
   showWhen(front(), {
-{"chouchin", !isGot(TigerPicture)},
-{"car", !isBonusStage()},
-{"open", isUsed(StrollerSpanner) && !isBonusStage()},
-{"bamboo", !isUsed(BrokenSword)},
-{"cat", isUsed(Fan)},
-{"cork", !isUsed(Corkscrew)},
-{"crane", isBonusStage() && !isUsed(BonusBowWithArrow)},
-{"ghost", !isUsed(Charm)},
-{"god", isUsed(BonusBowWithArrow) && !isGot(OldManCollectible)},
-{"leaf", !isGot(BambooGrass) && isUsed(BrokenSword)},
-{"oldman", isUsed(BonusBowWithArrow)},
-{"button", isBonusStage()},
-{"tengu", !isUsed(Racket)},
-{"dango", !isBonusStage()},
-{"carp", !isBonusStage() || isUsed(HotSauce)},
-{"bond", isUsed(Glue) && !isUsed(BrokenSword)},
-});
+                        {"chouchin", !isGot(TigerPicture)},
+                        {"car", !isBonusStage()},
+                        {"open", isUsed(StrollerSpanner) && !isBonusStage()},
+                        {"bamboo", !isUsed(BrokenSword)},
+                        {"cat", isUsed(Fan)},
+                        {"cork", !isUsed(Corkscrew)},
+                        {"crane", isBonusStage() && !isUsed(BonusBowWithArrow)},
+                        {"ghost", !isUsed(Charm)},
+                        {"god", isUsed(BonusBowWithArrow) && !isGot(OldManCollectible)},
+                        {"leaf", !isGot(BambooGrass) && isUsed(BrokenSword)},
+                        {"oldman", isUsed(BonusBowWithArrow)},
+                        {"button", isBonusStage()},
+                        {"tengu", !isUsed(Racket)},
+                        {"dango", !isBonusStage()},
+                        {"carp", !isBonusStage() || isUsed(HotSauce)},
+                        {"bond", isUsed(Glue) && !isUsed(BrokenSword)},
+                    });
 }
 
 void Takeyabu::showRight() {
   showWhen(right(), {
-{"button", isBonusStage()},
-{"carrot", isUsed(Carrot)},
-{"cart", isUsed(Caster) && !isDone(CartMoved)},
-{"cart_down", !isUsed(Caster)},
-{"kappa", isDone(FrogGameWon) && !isBonusStage()},
-{"fish", !isGot(GrillFish) && isDone(FrogGameWon)},
-{"ninja_kagebunshin", isBonusStage() && !isDone(ShadowCloneGameWon)},
-{"ninja_down", isUsed(PipeCork) && !isBonusStage()},
-{"ninja_sword", isUsed(PipeCork) && !isGot(NinjaSword)},
-{"carp", isBonusStage() && !isUsed(HotSauce)},
-{"sumo_down", isBonusStage()},
-});
+                        {"button", isBonusStage()},
+                        {"carrot", isUsed(Carrot)},
+                        {"cart", isUsed(Caster) && !isDone(CartMoved)},
+                        {"cart_down", !isUsed(Caster)},
+                        {"kappa", isDone(FrogGameWon) && !isBonusStage()},
+                        {"fish", !isGot(GrillFish) && isDone(FrogGameWon)},
+                        {"ninja_kagebunshin", isBonusStage() && !isDone(ShadowCloneGameWon)},
+                        {"ninja_down", isUsed(PipeCork) && !isBonusStage()},
+                        {"ninja_sword", isUsed(PipeCork) && !isGot(NinjaSword)},
+                        {"carp", isBonusStage() && !isUsed(HotSauce)},
+                        {"sumo_down", isBonusStage()},
+                    });
   const int frogLevel = engine::preferences().getInt(DataManager::FROG_GAME) + 1;
   for (int frog = 1; frog <= 3; ++frog) {
     right().child(frog).setVisible((frog == frogLevel && !isDone(FrogGameWon)) || isUsed(HotSauce));
@@ -107,35 +107,35 @@ void Takeyabu::showRight() {
 
 void Takeyabu::showBack() {
   showWhen(back(), {
-{"cats", isBonusStage()},
-{"money", !isGot(BankNote) && isUsed(BonusPaper)},
-{"ninja", isBonusStage()},
-{"ofuda", !isGot(Charm) && isUsed(BlankPaper)},
-{"open", isDone(GateOpened)},
-{"close", !isDone(PressOpened)},
-{"moon", isBonusStage()},
-});
+                       {"cats", isBonusStage()},
+                       {"money", !isGot(BankNote) && isUsed(BonusPaper)},
+                       {"ninja", isBonusStage()},
+                       {"ofuda", !isGot(Charm) && isUsed(BlankPaper)},
+                       {"open", isDone(GateOpened)},
+                       {"close", !isDone(PressOpened)},
+                       {"moon", isBonusStage()},
+                   });
 }
 
 void Takeyabu::showLeft() {
   showWhen(left(), {
-{"net", isUsed(GrillNet)},
-{"fish", isUsed(GrillFish) && !isUsed(Fan)},
-{"open", isDone(LanternsSolved)},
-{"pink", isBonusStage()},
-{"sasa", isUsed(BambooGrass)},
-{"spanner", !isGot(StrollerSpanner) && isUsed(NinjaSword)},
-{"sumo", isDone(LanternsSolved) && !isUsed(BananaPeel)},
-{"mochi_close", isUsed(RiceCakes)},
-{"helicopter", isUsed(Tape)},
-{"hammer", isUsed(BananaPeel) && !isGot(Hammer)},
-{"bamboo", !isUsed(NinjaSword)},
-{"god", !isGot(HelicopterCollectible) && isUsed(Tape)},
-{"sumo_down", isUsed(BananaPeel) && !isBonusStage()},
-{"particle", !isUsed(NinjaSword)},
-{"shell", isBonusStage()},
-{"object", !isDone(LanternsSolved)},
-});
+                       {"net", isUsed(GrillNet)},
+                       {"fish", isUsed(GrillFish) && !isUsed(Fan)},
+                       {"open", isDone(LanternsSolved)},
+                       {"pink", isBonusStage()},
+                       {"sasa", isUsed(BambooGrass)},
+                       {"spanner", !isGot(StrollerSpanner) && isUsed(NinjaSword)},
+                       {"sumo", isDone(LanternsSolved) && !isUsed(BananaPeel)},
+                       {"mochi_close", isUsed(RiceCakes)},
+                       {"helicopter", isUsed(Tape)},
+                       {"hammer", isUsed(BananaPeel) && !isGot(Hammer)},
+                       {"bamboo", !isUsed(NinjaSword)},
+                       {"god", !isGot(HelicopterCollectible) && isUsed(Tape)},
+                       {"sumo_down", isUsed(BananaPeel) && !isBonusStage()},
+                       {"particle", !isUsed(NinjaSword)},
+                       {"shell", isBonusStage()},
+                       {"object", !isDone(LanternsSolved)},
+                   });
   left().child("rope").setY(isTablet() ? 620 : 680);
   // TODO(lanterns): ChouchinView::setupTexture for the rope's children 1 to 5.
 }
