@@ -7,12 +7,15 @@
 using enum ConditionType;
 using enum ItemType;
 
+House::House() {
+  engine::assets().loadSheet("SpriteSheet11.plist");
+  engine::assets().loadSheet("SpriteSheet14.plist");
+}
+
 void House::init() {
   constexpr int FIRST_BAND_PICTURE = 5;
   hidePetals();
   setUpFacings(DataManager::HOUSE);
-  engine::assets().loadSheet("SpriteSheet11.plist");
-  engine::assets().loadSheet("SpriteSheet14.plist");
   setupFrontObjects();
   setupRightObjects();
   setupBackObjects();

@@ -7,6 +7,9 @@ class House : public View<House, Hub> {
  public:
   static constexpr auto LAYER_NAME = "House.csb";
 
+  /// Loads the sprite sheets, whose frames the layout shows.
+  House();
+
   Role role() const override { return Role::HouseHub; }
   void loadLayer() override;
 

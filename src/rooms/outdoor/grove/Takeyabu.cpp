@@ -23,9 +23,12 @@ void bob(Node& figure, float seconds, float height) {
 
 }  // namespace
 
+Takeyabu::Takeyabu() {
+  engine::assets().loadSheet("SpriteSheet5.plist");
+}
+
 void Takeyabu::init() {
   setUpFacings(DataManager::GROVE);
-  engine::assets().loadSheet("SpriteSheet5.plist");
   setupFrontObjects();
   setupRightObjects();
   setupBackObjects();

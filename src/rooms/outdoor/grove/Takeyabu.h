@@ -7,6 +7,9 @@ class Takeyabu : public View<Takeyabu, Hub> {
  public:
   static constexpr auto LAYER_NAME = "Takeyabu.csb";
 
+  /// Loads the sprite sheets, whose frames the layout shows.
+  Takeyabu();
+
   Role role() const override { return Role::GroveHub; }
   void loadLayer() override;
 
