@@ -1,5 +1,6 @@
 #include "app/HostEntries.h"
 
+#include "core/Animator.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/Play.h"
@@ -21,7 +22,7 @@ void HostEntries::showFrameLayer() {
 }
 
 void HostEntries::stopVideo() {
-  // TODO(movies): Animator::getInstance().stopVideo();
+  Animator::getInstance().stopVideo();
 }
 
 void HostEntries::showAlert(const std::string& text) {
