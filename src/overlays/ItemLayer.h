@@ -16,5 +16,16 @@ class ItemLayer : public Image {
   virtual void mix() {}
 
  protected:
+  /// A tap that combines nothing.
+  virtual void tap() {}
+
+  static std::string pictureOf(ItemType type);
+  /// Fades out, swaps the picture and fades in again, in one second.
+  Action crossFade(const std::string& picture);
+  /// Cross-fades to the picture of `itemType`, with the combining sound and no input meanwhile.
+  void changeTexture();
+  /// Uses up both items, and becomes the result.
+  void combine(ItemType first, ItemType second, ItemType result);
+
   ItemType itemType;
 };

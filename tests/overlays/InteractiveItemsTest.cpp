@@ -1,0 +1,106 @@
+// An item that combines with the wrong thing, at the wrong moment, or not at all.
+#include "core/ItemManager.h"
+#include "overlays/items/Layered.h"
+#include "play/Names.h"
+#include "scenes/TutorialSentence.h"
+#include "support/GameTest.h"
+
+using enum ItemType;
+
+namespace {
+
+class InteractiveItemsTest : public GameTest {
+ protected:
+  static std::string shownPicture() { return dynamic_cast<Image&>(node("/itemViewLayer/item")).pictureName(); }
+  void tapItem() { play("tap /itemViewLayer/item; settle"); }
+};
+
+TEST_F(InteractiveItemsTest, EveryWalkthroughUsesUpItsIngredients) {
+  const std::vector<std::pair<std::string, std::vector<ItemType>>> deeds{
+      {"story/grind-ink", {Ink, EmptyInkstone}},
+      {"story/ink-brush", {InkedInkstone, WhiteBrush}},
+      {"story/strike-match", {MatchStick, MatchBox}},
+      {"story/eat-banana", {Banana}},
+      {"story/fill-kettle", {EmptyKettle, WaterBottle}},
+      {"story/open-baby-bottle", {BottleOpener, ClosedBabyBottle}},
+      {"story/cap-baby-bottle", {OpenBabyBottle, BabyBottleLid}},
+      {"story/bait-rod", {FishingRod, Worm}},
+      {"story/mend-arrow", {HouseGlue, BrokenArrow}},
+      {"story/add-straw", {TapiocaDrink, Straw}},
+      {"bonus/pull-cork", {BonusCorkscrew, LiquorBottle}},
+      {"bonus/strike-match", {BonusMatchStick, BonusMatchBox}},
+      {"bonus/mend-arrow", {BonusGlue, BonusBrokenArrow}},
+      {"bonus/nock-arrow", {BonusBow, BonusArrow}},
+  };
+  for (const auto& [deed, ingredients] : deeds) {
+    SCOPED_TRACE(deed);
+    startInGrove({.holding = ingredients});
+    play("include " + deed + ".play");
+    killAndResume();
+    for (const ItemType item : ingredients) EXPECT_TRUE(isUsed(item));
+    EXPECT_EQ(ItemManager::getInstance().getCurrentItemCount(), 1);
+  }
+}
+
+TEST_F(InteractiveItemsTest, OneCloseUpCarriesAChainByTapsAndDropsEitherWayRound) {
+  startInGrove({.holding = {Ink, EmptyInkstone, WhiteBrush}});
+  play("inspect Ink; use WhiteBrush /itemViewLayer; expect not used WhiteBrush; select EmptyInkstone");
+  tapItem();
+  play("expect got InkedInkstone; use WhiteBrush /itemViewLayer; settle");
+  EXPECT_EQ(shownPicture(), ItemManager::getInstance().getItemFileName(InkedBrush));
+  EXPECT_EQ(timesPlayed(fileName::ITEM_MIX), 2);
+}
+
+TEST_F(InteractiveItemsTest, PairsThatLookRightAreRefused) {
+  for (const auto& [shown, dropped] : {std::pair{"Bow", "Arrow"}, {"EmptyKettle", "WaterBottle"}}) {
+    startInGrove({.holding = {itemNamed(shown), itemNamed(dropped)}});
+    play(std::string("inspect ") + shown + "; use " + dropped + " /itemViewLayer; wait 1; expect not used " + dropped);
+  }
+}
+
+TEST_F(InteractiveItemsTest, TheShaftGoesOntoTheHandleAndAdvancesTheTutorial) {
+  startInGrove();
+  for (const ItemType part : {ScrewdriverHandle, ScrewdriverShaft}) addItem(part);
+  play("inspect ScrewdriverShaft; use ScrewdriverHandle /itemViewLayer; expect not used ScrewdriverHandle");
+  play("inspect ScrewdriverHandle");
+  TutorialSentence::count = TutorialSentence::CombineItems;
+  play("use ScrewdriverShaft /itemViewLayer; expect got Screwdriver; expect shown /driver; close");
+  EXPECT_EQ(TutorialSentence::count, TutorialSentence::UseScrewdriver);
+}
+
+TEST_F(InteractiveItemsTest, TapsTurnPicturesUpToTheLast) {
+  struct Case {
+    Given given;
+    std::string item;
+    std::vector<std::string> pictures;
+  };
+  const std::vector<Case> cases{
+      {{.holding = {Phone}}, "Phone", {"SmartPhone.png"}},
+      {{.done = {ConditionType::PhoneUnlocked}, .holding = {Phone}},
+       "Phone",
+       {"Phone_display.png", "Phone_photo.png", "Phone_big.png"}},
+      {{.holding = {MatchBox}}, "MatchBox", {"MatchBox.png", "MatchBox_open1.png", "MatchBox_open2.png"}},
+  };
+  for (const auto& [given, item, pictures] : cases) {
+    startInGrove(given);
+    play("inspect " + item);
+    for (const std::string& picture : pictures) {
+      EXPECT_EQ(shownPicture(), picture);
+      tapItem();
+    }
+    EXPECT_EQ(shownPicture(), pictures.back());
+  }
+}
+
+TEST_F(InteractiveItemsTest, ThePistolTakesOneCorkForEachShot) {
+  startInGrove({.holding = {Pistol, CabinetCork, LiquorCork}});
+  play("inspect Pistol; tap /itemViewLayer/item; close; include bonus/load-pistol.play");
+  EXPECT_EQ(timesPlayed(fileName::ON_OFF), 1);
+  play("inspect Pistol; expect shown /bullet; use LiquorCork /itemViewLayer; expect not used LiquorCork; close");
+  complete(ConditionType::FirstShotFired);
+  EXPECT_FALSE(items::Pistol::canShoot());
+  play("include bonus/reload-pistol.play");
+  EXPECT_TRUE(items::Pistol::canShoot());
+}
+
+}  // namespace
