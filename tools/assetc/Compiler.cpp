@@ -26,9 +26,14 @@ Sheets requiredSheets() {
 /// Where the layouts of a folder of art go. Each of these, and its `Images`, is one of the game's search paths.
 fs::path resourceFolderFor(const fs::path& artFolder) {
   if (artFolder == "rooms") return "ObjectLayers";
-  if (artFolder == "games") return "ObjectLayers/Game";
+  if (artFolder == "minigames") return "ObjectLayers/Game";
   if (artFolder == "items") return "Items";
   return "";
+}
+
+std::vector<fs::path> rootsOf(const Folders& folders) {
+  if (folders.generated.empty()) return {folders.assets};
+  return {folders.assets, folders.generated};
 }
 
 void collectDrawings(const Node& node, std::vector<Drawing>& drawings) {
@@ -48,9 +53,9 @@ struct Unit {
 class Build {
  public:
   Build(const Folders& folders, Problems& problems)
-      : assets_(folders.assets),
+      : roots_(rootsOf(folders)),
         problems_(problems),
-        kit_(assets_ / "art/kit", problems),
+        kit_(folders.assets / "art/kit", problems),
         store_(folders.cache),
         output_(folders.resources) {}
 
@@ -72,13 +77,16 @@ class Build {
 
  private:
   void findSources() {
-    const fs::path art = assets_ / "art";
+    for (const fs::path& root : roots_) findSourcesIn(root / "art");
+    for (const fs::path& file : kit_.filesWithPictures()) units_.push_back({file, "", {}, {}});
+  }
+
+  void findSourcesIn(const fs::path& art) {
     for (const fs::path& file : filesUnder(art, {".svg"})) {
       const fs::path folder = *file.lexically_relative(art).begin();
       const bool onlyIncluded = file.stem().has_extension();
       if (folder != "kit" && !onlyIncluded) units_.push_back({file, resourceFolderFor(folder), {}, {}});
     }
-    for (const fs::path& file : kit_.filesWithPictures()) units_.push_back({file, "", {}, {}});
   }
 
   void forEachUnit(const std::function<void(Unit&)>& work) {
@@ -140,14 +148,16 @@ class Build {
   }
 
   void copyFiles(const fs::path& from, const std::vector<std::string_view>& extensions, const fs::path& to) {
-    for (const fs::path& file : filesUnder(assets_ / from, extensions)) {
-      problems_.attempt([&] {
-        claim(file.filename().string(), {file.string()});
-        const std::string stamp = std::to_string(fs::file_size(file)) + '@' +
-                                  std::to_string(fs::last_write_time(file).time_since_epoch().count());
-        output_.publish(to / file.filename(), stamp, [&] { return readFile(file); });
-      });
+    for (const fs::path& root : roots_) {
+      for (const fs::path& file : filesUnder(root / from, extensions)) problems_.attempt([&] { copyFile(file, to); });
     }
+  }
+
+  void copyFile(const fs::path& file, const fs::path& to) {
+    claim(file.filename().string(), {file.string()});
+    const std::string stamp = std::to_string(fs::file_size(file)) + '@' +
+                              std::to_string(fs::last_write_time(file).time_since_epoch().count());
+    output_.publish(to / file.filename(), stamp, [&] { return readFile(file); });
   }
 
   /// The game finds everything by bare name, so a name has one owner. Returns false when that owner comes again with
@@ -158,7 +168,7 @@ class Build {
     throw SourceError(location, name + " is already made by " + owner->second.first.text());
   }
 
-  fs::path assets_;
+  std::vector<fs::path> roots_;
   Problems& problems_;
   Kit kit_;
   PictureStore store_;

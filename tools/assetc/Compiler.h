@@ -9,6 +9,8 @@ struct Folders {
   fs::path assets;
   fs::path resources;
   fs::path cache;
+  /// Art and tables that the build has made from other data, laid out like the assets. May be empty.
+  fs::path generated;
 };
 
 /// Brings the resources up to date with the assets, and returns how many pictures it had to render.

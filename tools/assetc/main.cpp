@@ -10,18 +10,19 @@
 namespace assetc {
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: assetc compile ASSETS RES        compile a folder of assets into resources
+constexpr std::string_view kUsage =
+    R"(usage: assetc compile ASSETS RES [MORE] compile a folder of assets, and one of generated ones, into resources
        assetc preview OUT.png SOURCE.svg   draw a source with the kit resolved
        assetc catalog OUT.png KITFILE.svg  draw the pieces of a kit file
 
 Rendered pictures are kept in $VERUVO_ART_CACHE, or else in art-cache beside RES.
 )";
 
-void compile(const fs::path& assets, const fs::path& resources, Problems& problems) {
+void compile(const fs::path& assets, const fs::path& resources, const fs::path& generated, Problems& problems) {
   const char* shared = std::getenv("VERUVO_ART_CACHE");
   const fs::path cache =
       shared != nullptr && *shared != '\0' ? shared : (resources / "../art-cache").lexically_normal();
-  const int rendered = compileAssets({assets, resources, cache}, problems);
+  const int rendered = compileAssets({assets, resources, cache, generated}, problems);
   if (rendered > 0) std::cout << "assetc: rendered " << rendered << (rendered == 1 ? " picture\n" : " pictures\n");
 }
 
@@ -41,10 +42,11 @@ void draw(const std::string& command, const fs::path& picture, const fs::path& s
 }
 
 int run(const std::vector<std::string>& arguments) {
-  const std::string command = arguments.size() == 3 ? arguments[0] : "";
+  const bool withGenerated = arguments.size() == 4 && arguments[0] == "compile";
+  const std::string command = arguments.size() == 3 || withGenerated ? arguments[0] : "";
   Problems problems;
   if (command == "compile") {
-    problems.attempt([&] { compile(arguments[1], arguments[2], problems); });
+    problems.attempt([&] { compile(arguments[1], arguments[2], withGenerated ? arguments[3] : "", problems); });
   } else if (command == "preview" || command == "catalog") {
     problems.attempt([&] { draw(command, arguments[1], arguments[2], problems); });
   } else {
