@@ -40,7 +40,9 @@ class Grid {
   int columns() const { return width; }
   int rows() const { return height; }
   int count() const { return width * height; }
-  bool contains(Cell cell) const { return cell.column >= 0 && cell.column < width && cell.row >= 0 && cell.row < height; }
+  bool contains(Cell cell) const {
+    return cell.column >= 0 && cell.column < width && cell.row >= 0 && cell.row < height;
+  }
   Cell cellOf(int number) const { return {(number - 1) % width, (number - 1) / width}; }
   int numberOf(Cell cell) const { return cell.row * width + cell.column + 1; }
 

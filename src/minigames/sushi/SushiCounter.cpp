@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/Common.h"
 #include "engine/Random.h"
 
 SushiCounter::SushiCounter(int record, int missCount) : belts(record < 3 ? 1 : 2), misses(missCount) {
-  Vorn::Common::shuffle(orders);
-  orders.resize(std::clamp(record + 3, 3, 5));
+  for (int index = 0; index < KINDS; ++index)
+    std::swap(orders[index], orders[index + engine::randomBelow(KINDS - index)]);
+  orders.resize(std::clamp(record + 3, 3, KINDS));
 }
 
 float SushiCounter::beltStep(float seconds) const {

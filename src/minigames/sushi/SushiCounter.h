@@ -29,6 +29,8 @@ class SushiCounter {
   void changeRequest(int customer);
 
  private:
+  static constexpr int KINDS = 5;
+
   std::vector<int> orders{1, 2, 3, 4, 5};
   int belts;
   int misses;

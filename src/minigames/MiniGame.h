@@ -1,0 +1,47 @@
+#pragma once
+
+#include "minigames/Grid.h"
+#include "scenes/ObjectLayer.h"
+
+/// What the five mini-games share: a saved record, a bonus mode, a clear picture and a hint button.
+class MiniGame : public ObjectLayer {
+ public:
+  /// The record is kept in the key-value store under this key.
+  explicit MiniGame(const char* recordKey);
+
+ protected:
+  /// A child of the layout's root.
+  template <typename T = Image>
+  T& part(std::string_view path) const {
+    return layout().child<T>(path);
+  }
+
+  int record() const;
+  void saveRecord(int value) const;
+
+  /// Loads the clear picture in the player's language. It stays transparent until the game fades it in.
+  Node& loadClearPicture() const;
+  /// Puts the hint button this far below the header's origin and makes it run `incentive`.
+  void setUpHintButton(float drop);
+  Node& hintButton() const { return part<Node>("hint"); }
+  /// Empties the item bar for as long as the game exists.
+  void hideItemIcons();
+  /// Keeps the memo pad shut for as long as the game exists.
+  void shutMemoPad();
+  /// For a game without a facing, whose letterbox bands are children of the layout's root.
+  void fillLetterbox() const;
+  /// `behindCurtain` for a callback that needs the game.
+  void whileDark(Callback callback, float seconds = 1);
+
+  /// Blocks input and hides the buttons until `releaseInput`.
+  static void seizeInput();
+  static void releaseInput();
+  /// The numbers of a table cell such as "5|12|13".
+  static std::vector<int> numbersIn(const std::string& table, int row, int column);
+  static Vec2 centerOf(Cell cell, float cellSize);
+
+  const bool isBonus = isBonusStage();
+
+ private:
+  const char* recordKey;
+};
