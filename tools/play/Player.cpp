@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "locks/Lock.h"
+#include "minigames/GameLayer.h"
 #include "overlays/ItemListLayer.h"
 #include "play/Names.h"
 #include "scenes/GameScene.h"
@@ -74,6 +75,7 @@ Node* Player::find(const std::string& path) {
   if (path.starts_with('/')) return findOnScreen(path.substr(1));
   const ObjectLayer* view = topView();
   if (view == nullptr) return nullptr;
+  if (const auto* host = dynamic_cast<const GameLayer*>(view)) view = &host->getGameLayer();
   Node* inFacing = view->layout().find("front") != nullptr ? view->currentFacing().find(path) : nullptr;
   return inFacing != nullptr ? inFacing : view->layout().find(path);
 }

@@ -11,6 +11,7 @@
 #include "core/SceneManager.h"
 #include "engine/Stage.h"
 #include "play/Names.h"
+#include "play/Waiter.h"
 
 using Words = Script::Words;
 
@@ -89,6 +90,7 @@ void Script::addGameCommands() {
   commands["select"] = [this](Words words) { player.select(take(words)); };
   commands["inspect"] = [this](Words words) { player.inspect(take(words)); };
   commands["close"] = [this](const Words&) { player.closeItem(); };
+  commands["serve"] = [this](const Words&) { serveSushi(player); };
   commands["go"] = [this](const Words& words) {
     for (const std::string& path : words) player.tap(path);
   };
