@@ -51,7 +51,7 @@ TEST_F(FrogGameTest, EveryLevelHasOneRouteWhichIsLongerThanTheLast) {
     EXPECT_GT(pads, std::exchange(previous, pads));
     EXPECT_EQ(record(), std::min(level, 4));
     wait(1);
-    if (level == 5) EXPECT_TRUE(isShown("clear"));
+    if (level == 5) play("expect shown clear");
     wait(2);
     EXPECT_EQ(isOpen(), level != 3 && level != 5);
     EXPECT_EQ(isDone(ConditionType::FrogGameWon), !isOpen());
