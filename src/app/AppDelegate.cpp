@@ -2,9 +2,11 @@
 
 #include "core/Constants.h"
 #include "core/CsvManager.h"
+#include "core/DownloadManager.h"
 #include "core/NativeLauncher.h"
 #include "core/Play.h"
 #include "core/ProgressManager.h"
+#include "core/SaveCheck.h"
 #include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "core/TextureManager.h"
@@ -34,8 +36,12 @@ bool AppDelegate::launch() {
   }
   engine::assets().defaultFont = SentenceManager::DEFAULT_FONT;
   engine::saves().onFailure = [this] { screens.showWarning(sentence(SentenceType::SaveFailed)); };
+  if (restoreDamagedSave()) {
+    SceneManager::getInstance().onNextTitle = [this] { screens.showWarning(sentence(SentenceType::SaveRestored)); };
+  }
   TextureManager::getInstance();
   engine::stage().runScene(SceneManager::getInstance().scene(SceneType::SPLASH));
+  DownloadManager::getInstance();
   return true;
 }
 

@@ -13,6 +13,7 @@ Ptr<engine::Scene> SceneManager::scene(SceneType type) {
   holder->physics().onContactBegin([](const engine::Contact& contact) {
     if (PlayScreen* screen = playScreen()) screen->onContactBegin(contact);
   });
+  if (type == SceneType::TITLE && onNextTitle) std::exchange(onNextTitle, nullptr)();
   return holder;
 }
 

@@ -33,6 +33,9 @@ class SceneManager : public Singleton<SceneManager> {
   engine::PhysicsWorld& physics() const;
   void setGravity(Vec2 gravity, float speed) const;
 
+  /// Runs once, when the title scene next becomes current.
+  Callback onNextTitle;
+
  private:
   std::weak_ptr<engine::Scene> physicsScene;
   SceneType sceneType = SceneType::SPLASH;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
   virtual bool exists(const std::string& path) = 0;
   virtual std::optional<std::string> read(const std::string& path) = 0;
+  /// The names in a directory, whose path ends with a separator.
+  virtual std::set<std::string> list(const std::string& directory) = 0;
   virtual bool write(const std::string& path, const std::string& bytes) = 0;
   /// Forces a file or a directory to the disk.
   virtual bool sync(const std::string& path) = 0;
@@ -28,6 +31,12 @@ class FileSystem {
   virtual bool remove(const std::string& path) = 0;
   /// Creates missing parents too.
   virtual bool createDirectory(const std::string& path) = 0;
+
+  /// Writes a draft and renames it, so that the file is never seen in part.
+  bool replace(const std::string& path, const std::string& bytes) {
+    const std::string draft = path + ".new";
+    return write(draft, bytes) && sync(draft) && rename(draft, path);
+  }
 };
 
 /// One music track and any number of overlapping effects, by full path. Volumes are clamped to 0..1.

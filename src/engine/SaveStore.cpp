@@ -35,21 +35,16 @@ void SaveStore::stage(const std::string& name, std::string bytes) {
 
 bool SaveStore::commit() {
   if (!std::exchange(saveRequested, false) || pending.empty()) return !failing;
-  const bool saved = replaceFile(JOURNAL, toLines(pending)) && files.sync(directory) && applyJournal();
+  const bool saved = files.replace(directory + JOURNAL, toLines(pending)) && files.sync(directory) && applyJournal();
   const bool isNewFailure = !saved && !failing;
   failing = !saved;
   if (isNewFailure && onFailure) onFailure();
   return saved;
 }
 
-bool SaveStore::replaceFile(const std::string& name, const std::string& bytes) {
-  const std::string draft = directory + name + ".new";
-  return files.write(draft, bytes) && files.sync(draft) && files.rename(draft, directory + name);
-}
-
 bool SaveStore::applyJournal() {
   for (const auto& [name, bytes] : pending) {
-    if (!replaceFile(name, bytes)) return false;
+    if (!files.replace(directory + name, bytes)) return false;
   }
   // Should the removal itself be lost in a crash, the journal is applied once more, which changes nothing.
   if (!files.sync(directory) || !files.remove(directory + JOURNAL)) return false;

@@ -31,7 +31,6 @@ class SaveStore {
  private:
   using Contents = std::map<std::string, std::string>;
 
-  bool replaceFile(const std::string& name, const std::string& bytes);
   bool applyJournal();
 
   FileSystem& files;

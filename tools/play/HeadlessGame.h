@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/Application.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace engine {
-class Application;
 class Engine;
 }  // namespace engine
 

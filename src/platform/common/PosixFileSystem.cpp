@@ -23,6 +23,13 @@ std::optional<std::string> PosixFileSystem::read(const std::string& path) {
   return bytes;
 }
 
+std::set<std::string> PosixFileSystem::list(const std::string& directory) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) names.insert(entry.path().filename());
+  return names;
+}
+
 bool PosixFileSystem::write(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), std::ssize(bytes));

@@ -12,6 +12,15 @@ std::optional<std::string> OverlayFileSystem::read(const std::string& path) {
   return file != changed.end() ? file->second : disk.read(path);
 }
 
+std::set<std::string> OverlayFileSystem::list(const std::string& directory) {
+  auto names = disk.list(directory);
+  for (const auto& [path, bytes] : changed) {
+    if (path.substr(0, path.rfind('/') + 1) == directory) names.insert(path.substr(directory.size()));
+  }
+  std::erase_if(names, [&](const std::string& name) { return !exists(directory + name); });
+  return names;
+}
+
 bool OverlayFileSystem::write(const std::string& path, const std::string& bytes) {
   if (!exists(path.substr(0, path.rfind('/') + 1)) || directories.contains(path + '/')) return false;
   changed[path] = bytes;

@@ -12,6 +12,7 @@ class OverlayFileSystem : public engine::FileSystem {
  public:
   bool exists(const std::string& path) override;
   std::optional<std::string> read(const std::string& path) override;
+  std::set<std::string> list(const std::string& directory) override;
   bool write(const std::string& path, const std::string& bytes) override;
   bool sync(const std::string& path) override { return exists(path); }
   /// Moves files only.
