@@ -1,0 +1,19 @@
+#include "rooms/outdoor/grove/Entrance.h"
+
+void Entrance::init() {
+  onTap("touch", [this] {
+    const bool isShut = node("left").x() > 300;
+    if (isShut) {
+      open();
+    } else {
+      behindCurtain([this] { enter(); }, 0.5f);
+    }
+  });
+}
+
+void Entrance::open() {
+  ignoreInput(0.5f);
+  playEffect(fileName::DRAWER_OPEN, 0.3f);
+  node("left").run(moveBy(0.5f, {-doorWidth, 0}).easeInOut());
+  node("right").run(moveBy(0.5f, {doorWidth, 0}).easeInOut());
+}

@@ -1,0 +1,12 @@
+#include "rooms/outdoor/grove/RyokanEntrance.h"
+
+void RyokanEntrance::init() {
+  Entrance::init();
+  onTap("geta", [this] {
+    showNextLayer(Geta::create());
+    node("left").setX(306.2f);
+    node("right").setX(304);
+  });
+}
+
+void RyokanEntrance::enter() {}
