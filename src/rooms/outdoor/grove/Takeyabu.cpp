@@ -3,6 +3,15 @@
 #include "core/DataManager.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "rooms/outdoor/grove/CarpMan.h"
+#include "rooms/outdoor/grove/CraneFlyingView.h"
+#include "rooms/outdoor/grove/GrovePictures.h"
+#include "rooms/outdoor/grove/ManshionEntrance.h"
+#include "rooms/outdoor/grove/MoonRabbits.h"
+#include "rooms/outdoor/grove/PrintingPress.h"
+#include "rooms/outdoor/grove/RaccoonView.h"
+#include "rooms/outdoor/grove/RyokanGate.h"
+#include "rooms/outdoor/grove/Stroller.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -39,7 +48,16 @@ void Takeyabu::init() {
 }
 
 void Takeyabu::setupFrontObjects() {
-  // TODO(front taps)
+  onTap("crane", opens<CraneFlyingView>());
+  onTap("reccoon", opens<RaccoonView>());
+  onTap("carp", opens<CarpMan>());
+  onTap("center", [this] {
+    if (node("car").isVisible()) {
+      showNextLayer(Stroller::create());
+    } else if (node("oldman").isVisible()) {
+      showNextLayer(OldMan::create());
+    }
+  });
 }
 
 void Takeyabu::setupRightObjects() {
@@ -47,7 +65,12 @@ void Takeyabu::setupRightObjects() {
 }
 
 void Takeyabu::setupBackObjects() {
-  // TODO(back taps)
+  setWidgetEvent(back().child("gate"), opens<RyokanGate>());
+  setWidgetEvent(back().child("shishiodoshi"), opens<Shishiodoshi1>());
+  setWidgetEvent(back().child("red"), opens<RedChair>());
+  setWidgetEvent(back().child("printer"), opens<PrintingPress>());
+  const auto isMoonInSight = [this] { return &currentFacing() == &back(); };
+  acceptItem(Binoculars, back().child("moon"), {.when = isMoonInSight, .use = opens<MoonRabbits>()});
 }
 
 void Takeyabu::setupLeftObjects() {
@@ -56,7 +79,7 @@ void Takeyabu::setupLeftObjects() {
 
 void Takeyabu::setupStage() {
   addFacing("stage");
-  // TODO(stage tap)
+  setWidgetEvent(layout().child("stage/touch"), opens<ManshionEntrance>());
 }
 
 void Takeyabu::loadLayer() {
@@ -152,8 +175,7 @@ void Takeyabu::moveObject() {
 
 void Takeyabu::flyCrane() {
   Node& crane = node("crane");
-  crane.child(1).run(forever(fadeOut(0.5f), fadeIn(0.5f)));
-  crane.child(2).run(forever(fadeIn(0.5f), fadeOut(0.5f)));
+  CraneFlyingView::beatWings(crane);
   crane.run(forever(delay(2), moveTo(10, {-285, 700}), [&crane] { crane.setTouchEnabled(true).setX(628); }));
 }
 

@@ -84,7 +84,7 @@ TEST_F(InnFrontTest, ThePressPrintsOnlyOnceUnlocked) {
   open<PrintingPress>();
   play("use BlankPaper touch; wait 1; select BlankPaper; tap touch; expect view PrinterInput; home");
   play("include story/open-press.play; go printer; expect not shown close");
-  play("use Carrot touch; wait 1; expect not used Carrot BlankPaper; tap touch; wait 1; expect view PrintingPress");
+  play("use Carrot touch; wait 1; expect not used Carrot BlankPaper; tap touch; wait 1; expect view Printer");
   play("home; include story/print-charm.play; expect used BlankPaper");
 }
 

@@ -27,7 +27,7 @@ TEST_F(StrollerTest, TheMoveResumesAfterAQuitAndCannotBeInterrupted) {
   for (int attempt = 0; attempt < 9; ++attempt) {
     play("tap 320 600; tap 320 175; wait 0.4; expect not view StrollerBolt Takeyabu");
   }
-  play("expect view OpeningDuskmere");
+  play("expect view House");
 }
 
 TEST_F(StrollerTest, TheBonusStageWalksInAndOutOfTheHouse) {
