@@ -9,4 +9,6 @@ void RyokanEntrance::init() {
   });
 }
 
-void RyokanEntrance::enter() {}
+void RyokanEntrance::enter() {
+  // TODO(inn): showNextLayer(Ryokan::create());
+}
