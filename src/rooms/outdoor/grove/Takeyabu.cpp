@@ -12,6 +12,11 @@
 #include "rooms/outdoor/grove/RaccoonView.h"
 #include "rooms/outdoor/grove/RyokanGate.h"
 #include "rooms/outdoor/grove/Stroller.h"
+#include "rooms/outdoor/ring/Bamboo.h"
+#include "rooms/outdoor/ring/ChouchinView.h"
+#include "rooms/outdoor/ring/Panda.h"
+#include "rooms/outdoor/ring/RingView.h"
+#include "rooms/outdoor/ring/SevenSteelNet.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -74,7 +79,11 @@ void Takeyabu::setupBackObjects() {
 }
 
 void Takeyabu::setupLeftObjects() {
-  // TODO(left taps)
+  setWidgetEvent(left().child("right"), opens<Bamboo>());
+  setWidgetEvent(left().child("panda"), opens<PandaView>());
+  setWidgetEvent(left().child("ring"), opens<RingView>());
+  setWidgetEvent(left().child("center"), opens<SevenSteelNet>());
+  setWidgetEvent(left().child("rope"), opens<ChouchinView>());
 }
 
 void Takeyabu::setupStage() {
@@ -162,8 +171,8 @@ void Takeyabu::showLeft() {
                        {"shell", isBonusStage()},
                        {"object", !isDone(LanternsSolved)},
                    });
-  left().child("rope").setY(isTablet() ? 620 : 680);
-  // TODO(lanterns): ChouchinView::setupTexture for the rope's children 1 to 5.
+  Node& rope = left().child("rope").setY(isTablet() ? 620 : 680);
+  for (int lantern = 1; lantern <= 5; ++lantern) ChouchinView::setupTexture(rope.child<Image>(lantern));
 }
 
 void Takeyabu::moveObject() {

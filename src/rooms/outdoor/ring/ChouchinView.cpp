@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "overlays/MemoManager.h"
-#include "rooms/outdoor/inn/BlackPapers.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -62,7 +61,7 @@ void ChouchinView::init() {
 void ChouchinView::onPieceTouch(Image& lantern, TouchPhase phase) {
   const bool isRelease = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
   if (!isEmpty(lantern)) {
-    MemoManager::getInstance().canShowMemo = isRelease;
+    MemoManager::canShowMemo = isRelease;
     SwapPuzzle::onPieceTouch(lantern, phase);
   } else if (isRelease && canMix()) {
     // A tap is on every target, so `canMix` has only found the first empty lantern.
@@ -101,7 +100,7 @@ void ChouchinView::solve() {
   // At once, or quitting before the reward would leave the ring shut for good.
   complete(LanternRewardSeen);
   removeItem(InkedBrush);
-  BlackPapers::discardDrawing();
+  // TODO(inn): BlackPapers::discardDrawing();
 }
 
 void ChouchinAction::init() {

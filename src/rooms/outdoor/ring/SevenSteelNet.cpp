@@ -1,9 +1,7 @@
 #include "rooms/outdoor/ring/SevenSteelNet.h"
 
-#include "engine/Particles.h"
 #include "locks/BonusLocks.h"
 #include "locks/OutdoorLocks.h"
-#include "rooms/outdoor/shrine/OfferBox.h"
 #include "rooms/shared/LoopingClue.h"
 
 using enum ConditionType;
@@ -138,6 +136,6 @@ void SevenSteelNet::showOfferingBox() {
   node("fish").setOpaque(false);
   particles("smoke").restart();
   particles("smoke2").stop();
-  showNextLayer(OfferBox::create());
+  // TODO(shrine): showNextLayer(OfferBox::create());
   playEffectAfter(3, fileName::CAT);
 }

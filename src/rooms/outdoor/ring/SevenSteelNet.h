@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Particles.h"
 #include "scenes/ObjectLayer.h"
 
 /// The charcoal grill. The smell of its fish lures the cat off the offering box, and its rice cakes, and later its
