@@ -57,7 +57,10 @@ class Sheet:
             y = self.top + index * self.pitch
             yield slip(x, y + 2, CLUE_DEPTH - 4, self.pitch - 4, index)
             for place, run in enumerate(runs(line)):
-                yield number(run, x + 21 + place * (CLUE_STEP - 4), y + self.pitch / 2)
+                left = x + place * CLUE_STEP
+                yield number(run, left + (15 if run < 10 else 24), y + self.pitch / 2)
+                if place > 0:
+                    yield f'<path d="M{left:g} {y + 8:g}v{self.pitch - 16:g}" stroke="#b48a50" stroke-width="2"/>'
 
     def column_clues(self):
         y = self.top - 5
