@@ -28,7 +28,7 @@ Node& MiniGame::loadClearPicture() const {
 
 void MiniGame::setUpHintButton(float drop) {
   // The button hangs below the item bar, which is a row shorter on a tablet.
-  const float missingRow = isTablet() ? 90 : 0;
+  const float missingRow = isTablet() ? 112 : 0;
   if (const GameScene* scene = GameScene::current()) hintButton().setY(scene->header().y() - drop + missingRow);
   setWidgetEvent(hintButton(), [this] { incentive(); });
 }

@@ -16,8 +16,7 @@ void ResultLayer::init() {
   layout = &add(engine::loadLayout(LAYER_NAME));
   setTouchEnabled(false);
   playEffect(fileName::CLAP);
-  // A blocker of its own, because the shared one ends with the game that has just been lost.
-  blockTouches(3.5f);
+  ignoreInput(3.5f);
   setText(layout->child<Label>("message"), SentenceType::ScoreHeading);
   setWidgetEvent(layout->child("yes"), [this] {
     removeFromParent();

@@ -90,8 +90,7 @@ void SlidePuzzle::replaceTile(int number) {
 void SlidePuzzle::clearAnimation() {
   currentTiles.reset();
   hintButton().setVisible(isBonus);
-  // A blocker of its own: the shared one goes in this same step, with the end of the last slide.
-  blockTouches(level == LAST_LEVEL ? 2 : 1.5f);
+  ignoreInput(level == LAST_LEVEL ? 2 : 1.5f);
   hideButtons(1.5f);
   playEffect(fileName::CORRECT);
   if (level == LAST_LEVEL) {
