@@ -97,6 +97,15 @@ TYPED_TEST(Drawing, ShowsPicturesUprightTintedAndBlended) {
   EXPECT_THAT(pixel(screen, 70, 10), looks(GREY));
 }
 
+TYPED_TEST(Drawing, GoesOnAfterAPictureSeenEdgeOn) {
+  const Picture petal{this->texture(64, [](int, int) { return 0xffff0000; })};
+  const Bitmap screen = this->machine.screenshot({
+      DrawPicture{petal, Transform::of({300, 700}, 30, {0.001f, 20})},
+      DrawFill{quad(0, 0, 20, 20), BLUE},
+  });
+  EXPECT_THAT(pixel(screen, 10, 10), looks(BLUE));
+}
+
 TYPED_TEST(Drawing, LeavesNoFringeFromClearPixelsOrNeighbouringFrames) {
   const auto sheet = this->texture(16, [](int x, int) { return x < 4 ? 0x0000ff00 : x < 8 ? 0xffff0000 : 0xff0000ff; });
   const Bitmap screen = this->machine.screenshot({

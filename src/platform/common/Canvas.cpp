@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -88,7 +89,10 @@ void Canvas::paint(const engine::DrawText& text, Fonts& fonts) {
 }
 
 void Canvas::paint(const engine::DrawPicture& picture, const Bitmap& frame) {
-  if (!enter(picture.quad)) return;
+  // Squeezing a picture further overflows cairo's fixed-point numbers, after which it draws nothing at all.
+  constexpr float THINNEST_PIXELS = 0.1f;
+  const Transform onScreen = toPixels * picture.quad;
+  if (std::min(onScreen.xAxis.length(), onScreen.yAxis.length()) < THINNEST_PIXELS || !enter(picture.quad)) return;
   const bool isTinted = picture.tint.withAlpha(255) != Color::WHITE;
   const Bitmap recolored = isTinted ? tinted(frame, picture.tint) : Bitmap();
   const Surface source = surfaceOver(isTinted ? recolored : frame);
