@@ -88,6 +88,7 @@ TEST_F(SkateGameTest, AHeldFingerCannotSwipeWhileTheSkaterIsOffTheBoard) {
   startStory();
   play("settle; press 320 800; move 320 700; wait 1; move 420 700; move 420 800");
   EXPECT_EQ(skater(), (Cell{1, -1}));
+  EXPECT_EQ(node(BOARD + "santa").rotation(), degreesOf(Heading::Down));
   play("release; settle; include games/skate-story.play");
 }
 
