@@ -13,8 +13,8 @@ def cell_size(level):
 def node(level, cell, name, content=""):
     size = cell_size(level)
     x, y = (cell.column + 0.5) * size, BOARD - (cell.row + 0.5) * size
-    box = f"{-size / 2} {-size / 2} {size} {size}"
-    return f'<g data-node="{name}" data-tag="{cell.number}" data-box="{box}" transform="translate({x} {y})">{content}</g>'
+    place = f'data-box="{-size / 2} {-size / 2} {size} {size}" transform="translate({x} {y})"'
+    return f'<g data-node="{name}" data-tag="{cell.number}" {place}>{content}</g>'
 
 
 def grid(level):
@@ -28,7 +28,8 @@ def layout(level):
     hole = f'<use href="#game-hole" transform="scale({cell_size(level) / 100})"/>'
     holes = [node(level, cell, f"obj{number}", hole) for number, cell in enumerate(level.cells("O"), 1)]
     board = f'<g data-node="base" data-box="0 0 {BOARD} {BOARD}">'
-    return svg(BOARD, BOARD, [board, grid(level), *holes, node(level, goal, "goal"), node(level, skater, "santa"), "</g>"])
+    figures = [node(level, goal, "goal"), node(level, skater, "santa")]
+    return svg(BOARD, BOARD, [board, grid(level), *holes, *figures, "</g>"])
 
 
 def hint(level):
