@@ -17,6 +17,13 @@
 #include "rooms/outdoor/ring/Panda.h"
 #include "rooms/outdoor/ring/RingView.h"
 #include "rooms/outdoor/ring/SevenSteelNet.h"
+#include "rooms/outdoor/spring/KappaPond.h"
+#include "rooms/outdoor/spring/OnsenGate.h"
+#include "rooms/outdoor/spring/OnsenKagebunshin.h"
+#include "rooms/outdoor/spring/OnsenView.h"
+#include "rooms/outdoor/spring/Pictures.h"
+#include "rooms/outdoor/spring/Rabbit.h"
+#include "rooms/outdoor/spring/ToolBoxView.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -66,7 +73,20 @@ void Takeyabu::setupFrontObjects() {
 }
 
 void Takeyabu::setupRightObjects() {
-  // TODO(right taps)
+  setWidgetEvent(right().child("rabbit"), opens<Rabbit>());
+  setWidgetEvent(right().child("red"), opens<ToolBoxView>());
+  setWidgetEvent(right().child("pond"), opens<KappaPond>());
+  setWidgetEvent(right().child("left"), opens<StripLeft>());
+  setWidgetEvent(right().child("right"), opens<StripRight>());
+  setWidgetEvent(right().child("onsen"), [this] {
+    if (right().child("cart").isVisible() || right().child("cart_down").isVisible()) {
+      showNextLayer(OnsenGate::create());
+    } else if (right().child("ninja_kagebunshin").isVisible()) {
+      showNextLayer(OnsenKagebunshin::create());
+    } else {
+      showNextLayer(OnsenView::create());
+    }
+  });
 }
 
 void Takeyabu::setupBackObjects() {
@@ -134,10 +154,7 @@ void Takeyabu::showRight() {
                         {"carp", isBonusStage() && !isUsed(HotSauce)},
                         {"sumo_down", isBonusStage()},
                     });
-  const int frogLevel = engine::preferences().getInt(DataManager::FROG_GAME) + 1;
-  for (int frog = 1; frog <= 3; ++frog) {
-    right().child(frog).setVisible((frog == frogLevel && !isDone(FrogGameWon)) || isUsed(HotSauce));
-  }
+  KappaPond::showFrogs(right());
 }
 
 void Takeyabu::showBack() {

@@ -32,7 +32,7 @@ void KappaPond::loadLayer() {
 
 void KappaPond::playUnlessOccupied() {
   if (node("crane").opacity() > 0 || node("kappa").isVisible()) return;
-  showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::Frog));
+  showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::FROG));
 }
 
 void KappaPond::feedKappa() {

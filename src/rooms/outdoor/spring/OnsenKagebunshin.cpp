@@ -62,6 +62,7 @@ void OnsenKagebunshin::attack() {
   holdInput(2);
   const Node& ninjas = row(CorrectCount);
   for (int clone = 1; clone <= cloneCount(CorrectCount); ++clone) ninjas.child(clone).run(fadeOut(0.5f));
-  ninjas.child("action").run(delay(1.5f), [] { playEffect(fileName::KNIFE); }, appear(), scaleTo(0.3f, 2.5f));
+  ninjas.child("action").run(
+      delay(1.5f), [] { playEffect(fileName::KNIFE); }, appear(), scaleTo(0.3f, 2.5f));
   after(2, [] { goBack(); });
 }

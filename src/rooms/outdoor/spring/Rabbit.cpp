@@ -10,8 +10,8 @@ constexpr int FADED_BLUSH = 204;
 
 void Rabbit::init() {
   acceptItem(Carrot, "touch", {.otherwise = [this] {
-    if (!isUsed(Carrot)) angry();
-  }});
+               if (!isUsed(Carrot)) angry();
+             }});
 }
 
 void Rabbit::loadLayer() {
