@@ -19,9 +19,10 @@ Given holding(Given progress, std::vector<ItemType> items) {
 }
 
 TEST_F(SpringTest, TheStoryDeedsCanBePlayed) {
-  startInGrove({.done = {GateOpened, FrogGameWon}, .holding = {Caster, Carrot, PipeCork}});
-  for (const std::string deed : {"open-tool-box", "fit-caster", "move-cart", "open-white-box", "look-at-bottles",
-                                 "look-at-banners", "feed-rabbit", "feed-kappa", "plug-pipe", "take-ninja-sword"}) {
+  startInGrove({.done = {GateOpened}, .holding = {Caster, Carrot, PipeCork}});
+  for (const std::string deed :
+       {"open-tool-box", "fit-caster", "move-cart", "open-white-box", "look-at-bottles", "look-at-banners",
+        "feed-rabbit", "win-frog-game", "feed-kappa", "plug-pipe", "take-ninja-sword"}) {
     play("include story/" + deed + ".play");
   }
 }
