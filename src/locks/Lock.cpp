@@ -84,10 +84,14 @@ void DialLock::showValue(Button& wheel, int value) const {
 
 void PressOrderLock::init() {
   Lock::init();
-  for (int number = 1; number <= buttonCount; ++number) {
-    onPress(node(number), [this, number] {
-      pressHistory.erase(pressHistory.begin());
-      pressHistory.push_back(number);
-    });
-  }
+  for (int number = 1; number <= buttonCount; ++number) setupButton(number);
+}
+
+void PressOrderLock::setupButton(int number) {
+  onPress(node(number), [this, number] { recordPress(number); });
+}
+
+void PressOrderLock::recordPress(int number) {
+  pressHistory.erase(pressHistory.begin());
+  pressHistory.push_back(number);
 }

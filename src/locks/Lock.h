@@ -108,6 +108,8 @@ class PressOrderLock : public CodeLock {
       : CodeLock(rules, answer, &pressHistory), pressHistory(answer.size()), buttonCount(buttonCount) {}
 
   void init() override;
+  virtual void setupButton(int number);
+  void recordPress(int number);
 
  private:
   Code pressHistory;

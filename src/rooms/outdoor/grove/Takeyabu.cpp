@@ -24,25 +24,11 @@
 #include "rooms/outdoor/spring/Pictures.h"
 #include "rooms/outdoor/spring/Rabbit.h"
 #include "rooms/outdoor/spring/ToolBoxView.h"
+#include "rooms/outdoor/shrine/ToriiView.h"
+#include "rooms/shared/Flight.h"
 
 using enum ConditionType;
 using enum ItemType;
-
-namespace {
-
-/// Alternates the two wing frames of a flying figure.
-void flap(Node& figure) {
-  figure.run(forever(delay(0.1f), [&figure] {
-    figure.child(1).toggleVisible();
-    figure.child(2).toggleVisible();
-  }));
-}
-
-void bob(Node& figure, float seconds, float height) {
-  figure.run(forever(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
-}
-
-}  // namespace
 
 Takeyabu::Takeyabu() {
   engine::assets().loadSheet("SpriteSheet5.plist");
@@ -70,6 +56,8 @@ void Takeyabu::setupFrontObjects() {
       showNextLayer(OldMan::create());
     }
   });
+  onTap("temple", opens<ToriiView>());
+  // TODO(front taps)
 }
 
 void Takeyabu::setupRightObjects() {
@@ -194,8 +182,7 @@ void Takeyabu::showLeft() {
 
 void Takeyabu::moveObject() {
   if (isBonusStage()) flyCrane();
-  bob(node("tengu"), 1, 10);
-  flap(node("tengu"));
+  hover(node("tengu"));
   for (int index = 0; index < 5; ++index) flyBird(index);
 }
 
