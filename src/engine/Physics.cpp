@@ -30,6 +30,8 @@ void addSensor(b2Body& solid, const Body& body) {
   b2PolygonShape box;
   b2FixtureDef fixture;
   fixture.isSensor = true;
+  // Gravity does not pull on a body without mass.
+  fixture.density = 1;
   if (body.radius > 0) {
     circle.m_radius = body.radius / UNITS_PER_METRE;
     fixture.shape = &circle;

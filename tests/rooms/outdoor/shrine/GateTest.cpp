@@ -53,7 +53,7 @@ TEST_F(GateTest, ALanternSolvedJustBeforeAQuitOpensOnceWhateverIsTapped) {
 TEST_F(GateTest, TheGhostKeepsTheBurnerUntilSheGetsTheCharm) {
   startInGrove({.holding = {Charm, Match}});
   open<RipIncenseView>();
-  play("use Match touch; use Charm number; tap touch; wait 1; expect not used Match Charm; expect view RipIncenseView");
+  play("use Charm number; use Match touch; tap touch; wait 1; expect not used Match Charm; expect view RipIncenseView");
   play("use Charm touch; expect shown ofuda; wait 2.1; expect not shown ghost ofuda");
   play("tap insence; expect view RipIncense");
 }

@@ -42,4 +42,11 @@ TEST_F(ShrineWalkthroughTest, EveryDeedCanBeDoneOnTheShortestAndTheTallestScreen
   }
 }
 
+TEST_F(ShrineWalkthroughTest, TheDuelIsWonWhicheverLanesTheTenguServes) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    startInGrove({.holding = {Racket}}, {.seed = seed});
+    EXPECT_NO_THROW(play("include story/tengu-duel.play")) << "seed " << seed;
+  }
+}
+
 }  // namespace

@@ -9,12 +9,20 @@ using enum ItemType;
 
 namespace {
 
-using TempleTest = GameTest;
+class TempleTest : public GameTest {
+ protected:
+  void pull(std::initializer_list<int> ropes) {
+    for (const int rope : ropes) play("wait 0.6; tap bell" + std::to_string(rope));
+  }
+};
 
 TEST_F(TempleTest, OnlyTheLastSixPullsOfOneVisitCount) {
   startInGrove({.used = {Racket}});
-  play("go temple center touch bell2 bell1 bell2; back; go touch bell1 bell2 bell1; wait 2");
-  play("go bell1 bell2 bell1 bell2 bell1 bell2; wait 2; expect not done BellRopesSolved; expect not shown touch");
+  play("go temple center touch");
+  pull({2, 1, 2});
+  play("back; tap touch");
+  pull({1, 2, 1, 1, 2, 1, 2, 1, 2});
+  play("wait 2; expect not done BellRopesSolved; expect not shown touch");
   play("tap bell1; wait 1.2; expect not done BellRopesSolved");
   EXPECT_TRUE(Player::isInputBlocked());
   play("wait 0.2; expect shown touch; tap touch; expect view KagamiMochiView");

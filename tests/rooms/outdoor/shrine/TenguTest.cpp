@@ -19,12 +19,13 @@ class TenguTest : public GameTest {
   /// Keeps the racket's head where the shuttlecock was seen a human's reaction time ago.
   void rally(float seconds) {
     constexpr size_t REACTION_STEPS = 15;
+    constexpr float UNDER_THE_BAR = 1000;
     std::deque<Vec2> seen;
     player().press({320, 700});
     for (float time = 0; time < seconds; time += STEP) {
       seen.push_back(node("wing").position());
       if (seen.size() > REACTION_STEPS) seen.pop_front();
-      player().moveTo(seen.front(), STEP);
+      player().moveTo({seen.front().x, std::min(seen.front().y, UNDER_THE_BAR)}, STEP);
     }
     player().release();
   }
