@@ -29,7 +29,8 @@ void KagamiMochiView::init() {
 
 void KagamiMochiView::loadLayer() {
   const bool isTenguHere = isBonusStage() && !isUsed(ItemType::Pistol);
-  showWhen({{"god", isBonusStage() && !isGot(ItemType::TempleCollectible)}, {"tengu", isTenguHere}, {"hp", isTenguHere}});
+  showWhen(
+      {{"god", isBonusStage() && !isGot(ItemType::TempleCollectible)}, {"tengu", isTenguHere}, {"hp", isTenguHere}});
   OfferBox::showScrews(front(), SCREWS_IN_SIGHT);
   hitPoints = FULL_HIT_POINTS - (isDone(FirstShotFired) ? 1 : 0) - (isUsed(ItemType::Pistol) ? 1 : 0);
   node("hp/bar").setScale(barLength(), 1).setColor(getColor());
