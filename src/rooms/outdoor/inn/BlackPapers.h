@@ -8,26 +8,26 @@ class BlackPapers : public View<BlackPapers> {
  public:
   static constexpr auto LAYER_NAME = "BlackPapers.csb";
 
-/// The paper with the player's strokes, or null. It outlives the view, and the guest room hangs it in miniature.
-static inline Kept<Ptr<Node>> _white{nullptr};
+  /// The paper with the player's strokes, or null. It outlives the view, and the guest room hangs it in miniature.
+  static inline Kept<Ptr<Node>> _white{nullptr};
 
-/// The next visit starts from a blank paper.
-static void discardDrawing();
-/// A paper is all black once the brush has been used up.
-static void tint(Node& paper);
+  /// The next visit starts from a blank paper.
+  static void discardDrawing();
+  /// A paper is all black once the brush has been used up.
+  static void tint(Node& paper);
 
-void loadLayer() override;
-void touch(Vec2 point) override;
-void touchMoved(Vec2 point) override;
-void touchEnded(Vec2 point) override;
+  void loadLayer() override;
+  void touch(Vec2 point) override;
+  void touchMoved(Vec2 point) override;
+  void touchEnded(Vec2 point) override;
 
  private:
-void init() override;
-void update(float seconds) override;
+  void init() override;
+  void update(float seconds) override;
 
-// In the paper's own space.
-Vec2 startPoint;
-std::optional<Vec2> currentPoint;
-/// Where the stroke goes on from, once the finger has moved.
-std::optional<Vec2> lastPoint;
+  // In the paper's own space.
+  Vec2 startPoint;
+  std::optional<Vec2> currentPoint;
+  /// Where the stroke goes on from, once the finger has moved.
+  std::optional<Vec2> lastPoint;
 };

@@ -1,6 +1,5 @@
 #include "rooms/outdoor/inn/FourDoors.h"
 
-
 void FourDoors::addDoors(const Guard& left, const Guard& right) {
   addFreeDoor("1");
   addGuardedDoor("2", Side::Right, "1", left);

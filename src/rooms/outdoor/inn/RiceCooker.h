@@ -7,5 +7,5 @@ class RiceCooker : public View<RiceCooker, LockedBox> {
  public:
   static constexpr auto LAYER_NAME = "RiceCooker.csb";
 
-RiceCooker();
+  RiceCooker();
 };

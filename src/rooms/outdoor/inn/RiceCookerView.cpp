@@ -7,8 +7,9 @@
 void RiceCookerView::init() {
   constexpr float BLOCK_SECONDS = 1.2f;
   addGuardedDoor("left", Side::Left, "right", {.story = lock<RiceViewLeftInput>(), .extraBlockSeconds = BLOCK_SECONDS});
-  addGuardedDoor("right", Side::Right, "left",
-                 {.story = lock<RiceViewRightInput>(), .bonus = lock<RiceViewRightInput2>(), .extraBlockSeconds = BLOCK_SECONDS});
+  addGuardedDoor(
+      "right", Side::Right, "left",
+      {.story = lock<RiceViewRightInput>(), .bonus = lock<RiceViewRightInput2>(), .extraBlockSeconds = BLOCK_SECONDS});
   onTap("touch", [this] {
     showNextLayer(RiceCooker::create());
     shutDoors();

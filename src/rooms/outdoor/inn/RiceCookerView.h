@@ -7,10 +7,10 @@ class RiceCookerView : public View<RiceCookerView, SlidingDoors> {
  public:
   static constexpr auto LAYER_NAME = "RiceCookerView.csb";
 
-RiceCookerView() : View(260) {}
-void loadLayer() override;
+  RiceCookerView() : View(260) {}
+  void loadLayer() override;
 
  private:
-void init() override;
-void shutDoors();
+  void init() override;
+  void shutDoors();
 };

@@ -7,9 +7,9 @@ class Ryokan : public View<Ryokan> {
  public:
   static constexpr auto LAYER_NAME = "Ryokan.csb";
 
-void loadLayer() override;
+  void loadLayer() override;
 
  private:
-void init() override;
-void hangPaper();
+  void init() override;
+  void hangPaper();
 };

@@ -7,9 +7,9 @@ class RyokanBottomView : public View<RyokanBottomView, FourDoors> {
  public:
   static constexpr auto LAYER_NAME = "RyokanBottomView.csb";
 
-RyokanBottomView() : View(156) {}
-void loadLayer() override;
+  RyokanBottomView() : View(156) {}
+  void loadLayer() override;
 
  private:
-void init() override;
+  void init() override;
 };

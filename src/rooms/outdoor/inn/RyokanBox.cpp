@@ -1,6 +1,5 @@
 #include "rooms/outdoor/inn/RyokanBox.h"
 
-
 void RyokanBox::init() {
   setItemEvent(ItemType::Carrot, "item");
   acceptItem(ItemType::Scissors, "touch");

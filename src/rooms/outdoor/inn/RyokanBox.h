@@ -7,12 +7,12 @@ class RyokanBox : public View<RyokanBox> {
  public:
   static constexpr auto LAYER_NAME = "RyokanBox.csb";
 
-static bool isOpen() { return isUsed(ItemType::Scissors); }
-static bool showsCarrot() { return isOpen() && !isGot(ItemType::Carrot); }
+  static bool isOpen() { return isUsed(ItemType::Scissors); }
+  static bool showsCarrot() { return isOpen() && !isGot(ItemType::Carrot); }
 
-void loadLayer() override;
-void mix() override;
+  void loadLayer() override;
+  void mix() override;
 
  private:
-void init() override;
+  void init() override;
 };

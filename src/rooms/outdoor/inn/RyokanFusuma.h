@@ -7,9 +7,9 @@ class RyokanFusuma : public View<RyokanFusuma, FourDoors> {
  public:
   static constexpr auto LAYER_NAME = "RyokanFusuma.csb";
 
-RyokanFusuma() : View(163) {}
-void loadLayer() override;
+  RyokanFusuma() : View(163) {}
+  void loadLayer() override;
 
  private:
-void init() override;
+  void init() override;
 };

@@ -1,6 +1,5 @@
 #include "rooms/outdoor/inn/RyokanFusumaCenter.h"
 
-
 void RyokanFusumaCenter::init() {
   setItemEvent(ItemType::BlankPaper, "paper");
   setItemEvent(ItemType::PaperWrestler, "sumo");

@@ -8,5 +8,5 @@ class RyokanFusumaCenter : public View<RyokanFusumaCenter> {
   static constexpr auto LAYER_NAME = "RyokanFusumaCenter.csb";
 
  private:
-void init() override;
+  void init() override;
 };

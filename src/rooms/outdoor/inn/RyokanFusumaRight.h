@@ -7,14 +7,14 @@ class RyokanFusumaRight : public View<RyokanFusumaRight> {
  public:
   static constexpr auto LAYER_NAME = "RyokanFusumaRight.csb";
 
-static bool isBottleWhole();
-static bool showsRiceCakes() { return isUsed(ItemType::Hammer) && !isGot(ItemType::RiceCakes); }
-static bool showsCollectible() { return isUsed(ItemType::BonusHammer) && !isGot(ItemType::BottleCollectible); }
+  static bool isBottleWhole();
+  static bool showsRiceCakes() { return isUsed(ItemType::Hammer) && !isGot(ItemType::RiceCakes); }
+  static bool showsCollectible() { return isUsed(ItemType::BonusHammer) && !isGot(ItemType::BottleCollectible); }
 
-void loadLayer() override;
-void mix() override;
+  void loadLayer() override;
+  void mix() override;
 
  private:
-void init() override;
-void knock();
+  void init() override;
+  void knock();
 };

@@ -7,12 +7,12 @@ class RyokanShojiView : public View<RyokanShojiView> {
  public:
   static constexpr auto LAYER_NAME = "RyokanShojiView.csb";
 
-void loadLayer() override;
+  void loadLayer() override;
 
  private:
-void init() override;
-void slideApart();
+  void init() override;
+  void slideApart();
 
-/// The game's record when the view was last on top.
-std::optional<int> lastRecord;
+  /// The game's record when the view was last on top.
+  std::optional<int> lastRecord;
 };

@@ -7,9 +7,9 @@ class RyokanTopView : public View<RyokanTopView, FourDoors> {
  public:
   static constexpr auto LAYER_NAME = "RyokanTopView.csb";
 
-RyokanTopView() : View(155) {}
-void loadLayer() override;
+  RyokanTopView() : View(155) {}
+  void loadLayer() override;
 
  private:
-void init() override;
+  void init() override;
 };

@@ -7,8 +7,8 @@ class RyokanTvView : public View<RyokanTvView> {
  public:
   static constexpr auto LAYER_NAME = "RyokanTvView.csb";
 
-void loadLayer() override;
+  void loadLayer() override;
 
  private:
-void init() override;
+  void init() override;
 };

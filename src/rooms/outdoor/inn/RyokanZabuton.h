@@ -7,10 +7,10 @@ class RyokanZabuton : public View<RyokanZabuton> {
  public:
   static constexpr auto LAYER_NAME = "RyokanZabuton.csb";
 
-void loadLayer() override;
+  void loadLayer() override;
 
  private:
-void init() override;
-void lift(int cushion);
-void putCushionsBack();
+  void init() override;
+  void lift(int cushion);
+  void putCushionsBack();
 };
