@@ -9,7 +9,7 @@ void RyokanShojiView::init() {
     if (isShut) {
       slideApart();
     } else {
-      showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::Sushi));
+      showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::SUSHI));
     }
   });
 }
