@@ -18,7 +18,7 @@ class InnDeedsTest : public GameTest {
       SCOPED_TRACE(script);
       needs.done.insert(needs.done.end(), stage.begin(), stage.end());
       startInGrove(needs);
-      EXPECT_NO_THROW(play("include " + script + ".play; expect view Takeyabu"));
+      play("include " + script + ".play; expect view Takeyabu");
     }
   }
 };
@@ -33,6 +33,7 @@ TEST_F(InnDeedsTest, Story) {
            {"story/count-segments", {}},
            {"story/take-scissors", {.done = {IncenseLit}}},
            {"story/cut-parcel", {.holding = {Scissors}}},
+           {"story/serve-sushi", {}},
            {"story/open-cooker", {.done = {ServingGameWon}}},
            {"story/break-bottle", {.holding = {Hammer}}},
            {"story/take-corkscrew", {.used = {RiceCakes}}}},
