@@ -1,5 +1,7 @@
 #include "rooms/outdoor/grove/RyokanEntrance.h"
 
+#include "rooms/outdoor/inn/Ryokan.h"
+
 void RyokanEntrance::init() {
   Entrance::init();
   onTap("geta", [this] {
@@ -10,5 +12,5 @@ void RyokanEntrance::init() {
 }
 
 void RyokanEntrance::enter() {
-  // TODO(inn): showNextLayer(Ryokan::create());
+  showNextLayer(Ryokan::create());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "overlays/MemoManager.h"
+#include "rooms/outdoor/inn/BlackPapers.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -100,7 +101,7 @@ void ChouchinView::solve() {
   // At once, or quitting before the reward would leave the ring shut for good.
   complete(LanternRewardSeen);
   removeItem(InkedBrush);
-  // TODO(inn): BlackPapers::discardDrawing();
+  BlackPapers::discardDrawing();
 }
 
 void ChouchinAction::init() {
