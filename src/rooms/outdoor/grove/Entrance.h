@@ -1,18 +1,17 @@
 #pragma once
 
-#include "scenes/ObjectLayer.h"
+#include "rooms/shared/DoubleDoors.h"
 
-/// The way into a building: one tap on "touch" slides the doors "left" and "right" apart, the next leads inside.
-class Entrance : public ObjectLayer {
+/// The doors of a building, which is entered behind the curtain.
+class Entrance : public DoubleDoors {
  protected:
-  explicit Entrance(float doorWidth) : doorWidth(doorWidth) {}
+  explicit Entrance(float doorWidth) : DoubleDoors(doorWidth) {}
 
-  void init() override;
   /// Opens the view inside, while the screen is black.
   virtual void enter() = 0;
 
  private:
-  void open();
-
-  float doorWidth;
+  void goThrough() override {
+    behindCurtain([this] { enter(); }, 0.5f);
+  }
 };

@@ -3,15 +3,8 @@
 #include "core/DataManager.h"
 #include "minigames/GameLayer.h"
 
-void RyokanShojiView::init() {
-  onTap("touch", [this] {
-    const bool isShut = node("left").x() > 300;
-    if (isShut) {
-      slideApart();
-    } else {
-      showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::SUSHI));
-    }
-  });
+void RyokanShojiView::goThrough() {
+  showNextLayer(GameLayer::createWithGameType(GameLayer::GameType::SUSHI));
 }
 
 void RyokanShojiView::loadLayer() {
@@ -22,13 +15,4 @@ void RyokanShojiView::loadLayer() {
   }
   lastRecord = record;
   showWhen({{"1", !isBonusStage()}, {"2", isBonusStage() && record == 1}, {"3", isBonusStage() && record > 1}});
-}
-
-void RyokanShojiView::slideApart() {
-  constexpr float SECONDS = 0.5f;
-  constexpr float DISTANCE = 170;
-  ignoreInput(SECONDS);
-  playEffect(fileName::DRAWER_OPEN, 0.3f);
-  node("left").run(moveBy(SECONDS, {-DISTANCE, 0}).easeInOut());
-  node("right").run(moveBy(SECONDS, {DISTANCE, 0}).easeInOut());
 }

@@ -1,17 +1,17 @@
-#include "rooms/outdoor/grove/Entrance.h"
+#include "rooms/shared/DoubleDoors.h"
 
-void Entrance::init() {
+void DoubleDoors::init() {
   onTap("touch", [this] {
     const bool isShut = node("left").x() > 300;
     if (isShut) {
       open();
     } else {
-      behindCurtain([this] { enter(); }, 0.5f);
+      goThrough();
     }
   });
 }
 
-void Entrance::open() {
+void DoubleDoors::open() {
   ignoreInput(0.5f);
   playEffect(fileName::DRAWER_OPEN, 0.3f);
   node("left").run(moveBy(0.5f, {-doorWidth, 0}).easeInOut());

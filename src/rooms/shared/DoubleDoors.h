@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/ObjectLayer.h"
+
+/// Two doors that meet in the middle: one tap on "touch" slides "left" and "right" apart, the next leads through.
+class DoubleDoors : public ObjectLayer {
+ protected:
+  explicit DoubleDoors(float doorWidth) : doorWidth(doorWidth) {}
+
+  void init() override;
+  virtual void goThrough() = 0;
+
+ private:
+  void open();
+
+  float doorWidth;
+};
