@@ -107,12 +107,10 @@ void Canvas::paint(const engine::DrawPicture& picture, const Bitmap& frame) {
 }
 
 bool Canvas::enter(const Transform& space) {
-  // A sliver, such as a petal seen edge-on, puts cairo into an error state in which it draws nothing more.
-  constexpr float THINNEST_PIXELS = 0.01f;
+  constexpr float SMALLEST_AREA = 1e-4f;
   const auto [x, y, origin] = toPixels * space;
   const float area = std::abs(x.x * y.y - x.y * y.x);
-  const float length = std::max(std::hypot(x.x, x.y), std::hypot(y.x, y.y));
-  if (!std::isfinite(area) || area <= THINNEST_PIXELS * length) return false;
+  if (!std::isfinite(area) || area < SMALLEST_AREA) return false;
   cairo_restore(cairo);
   cairo_save(cairo);
   const cairo_matrix_t matrix{x.x, x.y, y.x, y.y, origin.x, origin.y};

@@ -17,6 +17,7 @@
 #include "rooms/outdoor/ring/Panda.h"
 #include "rooms/outdoor/ring/RingView.h"
 #include "rooms/outdoor/ring/SevenSteelNet.h"
+#include "rooms/outdoor/shrine/ToriiView.h"
 #include "rooms/outdoor/spring/KappaPond.h"
 #include "rooms/outdoor/spring/OnsenGate.h"
 #include "rooms/outdoor/spring/OnsenKagebunshin.h"
@@ -24,7 +25,6 @@
 #include "rooms/outdoor/spring/Pictures.h"
 #include "rooms/outdoor/spring/Rabbit.h"
 #include "rooms/outdoor/spring/ToolBoxView.h"
-#include "rooms/outdoor/shrine/ToriiView.h"
 #include "rooms/shared/Flight.h"
 
 using enum ConditionType;
@@ -57,7 +57,6 @@ void Takeyabu::setupFrontObjects() {
     }
   });
   onTap("temple", opens<ToriiView>());
-  // TODO(front taps)
 }
 
 void Takeyabu::setupRightObjects() {

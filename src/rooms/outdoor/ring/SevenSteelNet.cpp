@@ -2,6 +2,7 @@
 
 #include "locks/BonusLocks.h"
 #include "locks/OutdoorLocks.h"
+#include "rooms/outdoor/shrine/OfferBox.h"
 #include "rooms/shared/LoopingClue.h"
 
 using enum ConditionType;
@@ -136,6 +137,6 @@ void SevenSteelNet::showOfferingBox() {
   node("fish").setOpaque(false);
   particles("smoke").restart();
   particles("smoke2").stop();
-  // TODO(shrine): showNextLayer(OfferBox::create());
+  showNextLayer(OfferBox::create());
   playEffectAfter(3, fileName::CAT);
 }

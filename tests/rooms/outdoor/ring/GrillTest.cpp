@@ -73,4 +73,11 @@ TEST_F(GrillTest, ComingBackStartsNoSecondCrackle) {
   EXPECT_EQ(timesPlayed(fileName::BONFIRE) - before, 5);
 }
 
+TEST_F(GrillTest, FanningTheFishShowsTheCatAndReturnsToAnEmptyNet) {
+  begin({.done = {GrillLit}, .holding = {Fan}, .used = {GrillNet, GrillFish}});
+  play("use Fan touch; expect view OfferBox; expect shown cat; expect view SevenSteelNet");
+  play("expect used Fan; expect not shown fish");
+  EXPECT_EQ(timesPlayed(fileName::CAT), 1);
+}
+
 }  // namespace
