@@ -2,12 +2,28 @@
 
 #include "rooms/house/House.h"
 #include "rooms/outdoor/grove/Takeyabu.h"
+#include "rooms/tutorial/TutorialRoom.h"
+#include "scenes/ClearScene.h"
 #include "scenes/FrameLayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/SplashScene.h"
+#include "scenes/TitleScene.h"
 
-Ptr<Vorn::Scene> GameScreens::createScene(SceneType /*type*/) {
-  // TODO(scenes): the other four scenes, and the tutorial room.
-  return GameScene::create({.grove = [] { return Takeyabu::create(); }, .house = [] { return House::create(); }});
+Ptr<Vorn::Scene> GameScreens::createScene(SceneType type) {
+  switch (type) {
+    case SceneType::SPLASH:
+      return SplashScene::create();
+    case SceneType::TITLE:
+      return TitleScene::create();
+    case SceneType::CLEAR:
+      return ClearScene::create();
+    case SceneType::CREDIT:  // TODO(menus): return CreditScene::create();
+    case SceneType::GAME:
+      break;
+  }
+  return GameScene::create({.grove = [] { return Takeyabu::create(); },
+                            .house = [] { return House::create(); },
+                            .tutorial = [] { return TutorialRoom::create(); }});
 }
 
 void GameScreens::showWarning(const std::string& message) {

@@ -63,6 +63,10 @@ void FrameLayer::show() {
   currentScene().add(shared_from_this(), 100);
 }
 
+void FrameLayer::hideBorder() {
+  panel.child(Names::FRAME).setVisible(false);
+}
+
 void FrameLayer::setWidgetEvent(Node& button, Callback action) {
   button.onTap([&button, action = std::move(action)] {
     action();
@@ -105,7 +109,7 @@ void FrameLayer::applyKind(FrameType kind) {
   closeButton().setVisible(kind == FrameType::YES_NO);
   if (kind == FrameType::NO_BUTTONS) {
     panel.child(Names::TEXT).setY(panel.size().height / 2);
-    panel.child(Names::FRAME).setVisible(false);
+    hideBorder();
   } else if (kind == FrameType::OK_BUTTON) {
     yesButton().setX(panel.size().width / 2);
     yesButton().title().setText(EN_OK);

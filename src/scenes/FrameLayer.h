@@ -26,6 +26,7 @@ class FrameLayer : public BaseLayer {
   /// Puts the box over the current scene.
   void show();
   void close() { runAnimation(false); }
+  void hideBorder();
   /// Yes runs the action and closes the box.
   void setTouchEvent(Callback action);
   /// No runs the action, which must close the box if it should go.

@@ -14,6 +14,7 @@
 #include "overlays/ItemListLayer.h"
 #include "overlays/MemoManager.h"
 #include "scenes/FrameLayer.h"
+#include "scenes/Opening.h"
 #include "scenes/TutorialSentence.h"
 
 using Direction = ObjectLayer::Direction;
@@ -78,7 +79,12 @@ void GameScene::setupDefaultRoom() {
 }
 
 void GameScene::showOpening() {
-  // TODO(openings): push Opening or OpeningDuskmere.
+  if (!isDone(ConditionType::GroveOpeningSeen)) {
+    addObjectLayer(Opening::create());
+  } else if (awaitsHouseOpening()) {
+    addObjectLayer(OpeningDuskmere::create());
+    hiddenButtons();
+  }
 }
 
 void GameScene::finishStartUp() {
@@ -101,6 +107,7 @@ void GameScene::finishStartUp() {
 void GameScene::showFrameLayer() {
   FrameLayer& offer = add(FrameLayer::createWithText(
       FrameLayer::FrameType::YES_NO, sentence(SentenceType::TutorialOffer), FrameLayer::fileName::HINT));
+  offer.add(Image::create("night_backdrop.jpg"), -1).setPosition(size().center());
   // Closing it without an answer would leave an empty screen.
   offer.closeButton().setVisible(false);
   const auto answer = [&offer](const char* sound) {

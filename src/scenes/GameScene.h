@@ -40,6 +40,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   Node& rightButton() const { return footer().child("right"); }
   /// A white sheet over everything, transparent until an opening or a change of area tints and fades it.
   Node& curtain() const { return layout.child("white"); }
+  Node& sky() const { return layout.child("sky"); }
   Node& viewHolder() const { return layout.child("layer"); }
   /// Holds the item close-up, and the shade that keeps touches from the room meanwhile.
   Node& closeUpHolder() const { return layout.child("itemViewLayer"); }

@@ -129,6 +129,8 @@ class ObjectLayer : public BaseLayer {
   /// For a sheltered view opened from the garden: no rain falls in front of it while it exists.
   void hideRain();
 
+  /// Fills the letterbox bands of every facing with the pictures of this name.
+  void adjusumentBarSize(const std::string& name);
   /// Shows a downloaded picture in a band above or below a facing, or else black.
   static void fillBand(Image& band, const std::vector<std::string>& candidates);
   static bool isTallScreen();
@@ -151,7 +153,6 @@ class ObjectLayer : public BaseLayer {
   };
 
   void show();
-  void adjusumentBarSize(const std::string& name);
   static bool hasRoomForItem();
 
   Node* rootLayout = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Scene.h"
+
+/// Records the clear, prepares the bonus stage and shows the ending picture. Taps lead on to the title.
+class ClearScene : public Vorn::Scene {
+ public:
+  static Ptr<ClearScene> create() { return std::make_shared<ClearScene>(); }
+  ClearScene();
+
+ private:
+  /// What the next tap on the closing words brings up.
+  enum class Next { BonusNotice, ReviewPrompt, Title };
+
+  void settle();
+  void showNextLayer();
+  static void showBonusNotice();
+  static void sceneTransition();
+
+  const bool allFound;
+  Next next;
+  Node& layout;
+  Node& picture;
+  Image& closingWords;
+};
