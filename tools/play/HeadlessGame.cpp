@@ -20,7 +20,9 @@ platform::HeadlessOptions withResources(platform::HeadlessOptions options) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(platform::HeadlessOptions options) : platform(withResources(std::move(options))) {
+HeadlessGame::HeadlessGame(platform::HeadlessOptions options, const SavedFiles& saved)
+    : platform(withResources(std::move(options))) {
+  for (const auto& [name, bytes] : saved) platform.files->write(platform.options.dataDirectory + name, bytes);
   launch();
 }
 
@@ -60,6 +62,16 @@ void HeadlessGame::jumpToHub(bool inHouse) {
   for (int sheet = 0; sheet < 15; ++sheet) step();
   engine->stage.runScene(SceneManager::getInstance().scene(SceneType::GAME));
   wait(2.1f);
+}
+
+SavedFiles HeadlessGame::savedFiles() const {
+  const std::string& directory = platform.options.dataDirectory;
+  SavedFiles saved;
+  for (const std::string& name : platform.files->list(directory)) {
+    const bool isProgress = name.ends_with(".csv") || name == engine::Preferences::FILE_NAME;
+    if (isProgress) saved[name] = platform.files->read(directory + name).value_or("");
+  }
+  return saved;
 }
 
 void HeadlessGame::saveScreenshot(const std::string& path) {

@@ -9,11 +9,14 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
+/// The contents of the writable directory that make up a saved game, by name.
+using SavedFiles = std::map<std::string, std::string>;
+
 /// The real game on the headless platform, advanced step by step.
 class HeadlessGame {
  public:
   /// Launches the game. Its resources are looked for beside the running program unless the options name a folder.
-  explicit HeadlessGame(platform::HeadlessOptions options = {});
+  explicit HeadlessGame(platform::HeadlessOptions options = {}, const SavedFiles& saved = {});
   ~HeadlessGame();
 
   void step();
@@ -23,6 +26,8 @@ class HeadlessGame {
   /// Skips ahead to a hub that is ready for input, as if the tutorial and the openings were over. For tests and tools
   /// that set progress directly.
   void jumpToHub(bool inHouse);
+  /// What a process that started now would find.
+  SavedFiles savedFiles() const;
   void saveScreenshot(const std::string& path);
   engine::Application& application() const { return *app; }
 

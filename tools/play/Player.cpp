@@ -87,7 +87,7 @@ bool Player::isInputBlocked() {
 
 void Player::waitUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe) {
   for (int steps = 0; !condition(); ++steps) {
-    if (steps > PATIENCE_SECONDS * engine::Stage::STEPS_PER_SECOND) throw PlayError(describe());
+    if (static_cast<float>(steps) > patienceSeconds * engine::Stage::STEPS_PER_SECOND) throw PlayError(describe());
     game.step();
   }
 }
@@ -105,6 +105,10 @@ std::optional<Vec2> Player::reachablePoint(Node& node) const {
     }
   }
   return std::nullopt;
+}
+
+bool Player::canReach(const std::string& path) const {
+  return find(path) != nullptr && reachablePoint(*find(path));
 }
 
 Vec2 Player::aimAt(const std::string& path) {

@@ -17,8 +17,6 @@ struct PlayError : std::runtime_error {
 /// `PlayError` when that never happens.
 class Player {
  public:
-  static constexpr float PATIENCE_SECONDS = 40;
-
   explicit Player(HeadlessGame& game) : game(game) {}
 
   /// "lid/button" is looked for in the top view's facing, then in its layout; "/menu" anywhere on screen, front first;
@@ -34,6 +32,8 @@ class Player {
   void waitForInput();
   /// A point where a touch reaches the node.
   Vec2 aimAt(const std::string& path);
+  /// Whether a touch could reach the node now.
+  bool canReach(const std::string& path) const;
   /// The middle of the node, whatever would take a touch there.
   Vec2 centerOf(const std::string& path);
 
@@ -60,6 +60,7 @@ class Player {
   void enter(const std::vector<int>& code);
 
   HeadlessGame& game;
+  float patienceSeconds = 40;
 
  private:
   std::optional<Vec2> reachablePoint(Node& node) const;

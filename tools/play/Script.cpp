@@ -149,6 +149,7 @@ void Script::play(std::istream& lines, const std::string& name) {
     try {
       playLine(line);
     } catch (const std::exception& error) {
+      if (skipsFailures && dynamic_cast<const PlayError*>(&error) != nullptr) continue;
       throw PlayError(name + ":" + std::to_string(number) + ": " + line + "\n  " + error.what());
     }
   }
@@ -157,7 +158,6 @@ void Script::play(std::istream& lines, const std::string& name) {
 void Script::playFile(const std::filesystem::path& file) {
   std::ifstream lines(file);
   if (!lines) throw PlayError("cannot read " + file.string());
-  if (beforeInclude) beforeInclude(file);
   const auto outer = std::exchange(folder, file.parent_path());
   play(lines, file.filename());
   folder = outer;

@@ -19,8 +19,8 @@ class Script {
   void play(std::istream& lines, const std::string& name);
   void playFile(const std::filesystem::path& file);
 
-  /// Called before each file that is included, with its path.
-  std::function<void(const std::filesystem::path&)> beforeInclude;
+  /// Passes over the lines that fail, to finish a deed that was begun before.
+  bool skipsFailures = false;
 
  private:
   void addTouchCommands();

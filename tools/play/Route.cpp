@@ -1,0 +1,85 @@
+#include "play/Route.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/Common.h"
+#include "core/CsvManager.h"
+#include "core/SceneManager.h"
+#include "scenes/ObjectLayer.h"
+
+namespace {
+
+bool isOnHouseHub() {
+  return Player::topView() != nullptr && Player::topView()->role() == ObjectLayer::Role::HouseHub;
+}
+
+}  // namespace
+
+Progress currentProgress() {
+  Progress progress;
+  const auto collect = [&progress](const char* table, int column, const std::string& word) {
+    for (const CsvData::Row& row : CsvManager::getInstance().getCsvData(table).getRows()) {
+      if (row.at(column) != "0") progress.insert(word + row.front());
+    }
+  };
+  collect("Item.csv", 1, "got ");
+  collect("Item.csv", 2, "used ");
+  collect("Condition.csv", 1, "done ");
+  return progress;
+}
+
+void reachHub(Player& player) {
+  constexpr int MOST_SECONDS = 200;
+  constexpr int STEADY_SECONDS = 3;
+  for (int second = 0, steady = 0; steady < STEADY_SECONDS; ++second) {
+    if (second == MOST_SECONDS) throw PlayError("no hub is reached; the view is " + Player::viewName());
+    const bool isOnHub = Player::topView() != nullptr && Player::topView()->isHub();
+    steady = isOnHub && player.canReach("/footer/right") ? steady + 1 : 0;
+    // Declining leads on from every question; any other screen goes on at a tap.
+    for (const char* button : {"/frame/No", "/frame/Yes", "/close", "/sentence", "/fade"}) {
+      if (steady == 0 && player.canReach(button)) player.tap(button);
+    }
+    player.game.wait(1);
+  }
+}
+
+Route::Route(const std::vector<std::filesystem::path>& walkthroughs) : folder(walkthroughs.front().parent_path()) {
+  for (const auto& walkthrough : walkthroughs) {
+    std::ifstream lines(walkthrough);
+    if (!lines) throw PlayError("cannot read " + walkthrough.string());
+    for (std::string line; std::getline(lines, line);) {
+      const auto words = Vorn::Common::splitString(line, " ");
+      if (words.front() == "include") deeds.push_back({.file = folder / words.at(1)});
+    }
+  }
+  record();
+}
+
+void Route::record() {
+  HeadlessGame game;
+  Player player(game);
+  Script script(player, folder, ".");
+  std::size_t index = 0;
+  game.afterStep = [&] {
+    SavedFiles saved = game.savedFiles();
+    if (moments.empty() || moments.back().saved != saved) moments.push_back({std::move(saved), index});
+  };
+  for (Deed& deed : deeds) {
+    deed.saved = game.savedFiles();
+    deed.startsInHouse = isOnHouseHub();
+    const Progress before = currentProgress();
+    script.playFile(deed.file);
+    std::ranges::set_difference(currentProgress(), before, std::inserter(deed.gains, deed.gains.end()));
+    ++index;
+  }
+}
+
+void Route::playFromHub(const Deed& deed, Player& player, bool skipsFailures) const {
+  Script script(player, folder, ".");
+  if (isBonusStage() && deed.startsInHouse != isOnHouseHub()) {
+    script.playFile(folder / "bonus" / (deed.startsInHouse ? "enter-house.play" : "leave-house.play"));
+  }
+  script.skipsFailures = skipsFailures;
+  script.playFile(deed.file);
+}
