@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/ItemManager.h"
 #include "engine/Assets.h"
+#include "rooms/house/hall/KimonoView.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -30,6 +31,7 @@ void House::setupFrontObjects() {
 }
 
 void House::setupRightObjects() {
+  setWidgetEvent(right().child("kimonoView"), opens<KimonoView>());
   // TODO(right taps)
 }
 

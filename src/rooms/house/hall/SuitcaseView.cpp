@@ -1,0 +1,33 @@
+#include "rooms/house/hall/SuitcaseView.h"
+
+#include "locks/HouseLocks.h"
+
+using enum ConditionType;
+
+void SuitcaseView::init() {
+  const Guard guard{.story = lock<SuitcaseInput>()};
+  const Callback opening = [this] { open(); };
+  onTap("touch", [this, guard, opening] { unlockOr(guard.doorLock(), opening); });
+  openWhenSolved(guard, opening);
+  onTap("item", [this] { takeCard(); });
+}
+
+void SuitcaseView::loadLayer() {
+  showWhen({{"back", !isDone(PowerOn)}, {"darero", !isDone(PowerOn)}});
+  GuardedRoom::loadLayer();
+}
+
+void SuitcaseView::open() const {
+  showWhen({{"touch", false},
+            {"open", true},
+            {"open/back", node("back").isVisible()},
+            {"item", !isDone(SuitcaseCardFound)}});
+  playEffect(fileName::DOOR_OPEN_LIGHT);
+}
+
+void SuitcaseView::takeCard() const {
+  holdInput(10);
+  complete(SuitcaseCardFound);
+  node("item").setTouchEnabled(false).run(fadeOut(0.5f));
+  // TODO(cards): go on with delay(1), [this] { behindCurtain(opens<HanafudaView>()); }
+}
