@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "overlays/HintViewLayer.h"
 #include "rooms/house/House.h"
 #include "rooms/outdoor/grove/Takeyabu.h"
 #include "rooms/tutorial/TutorialRoom.h"
@@ -30,8 +31,8 @@ void GameScreens::showWarning(const std::string& message) {
   FrameLayer::warn(message);
 }
 
-void GameScreens::showHintCard(const Hint& /*hint*/) {
-  // TODO(menus): currentScene().add(HintViewLayer::create(hint), 120);
+void GameScreens::showHintCard(const Hint& hint) {
+  currentScene().add(HintViewLayer::create(hint), 120);
 }
 
 void GameScreens::showScriptPicker(Callback onSimplified, Callback onTraditional) {

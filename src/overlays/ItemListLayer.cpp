@@ -10,6 +10,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "overlays/ItemViewLayer.h"
+#include "overlays/MenuLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/TutorialSentence.h"
 
@@ -29,7 +30,7 @@ ItemListLayer::ItemListLayer(GameScene& scene)
   setSize({});
   for (int number = 1; number <= SLOT_COUNT; ++number) slots.emplace_back(list.child(Names::ITEM(number)));
   for (ItemSlot& slot : slots) setupItemBtn(slot);
-  // TODO(menus): setWidgetEvent(menuButton(), [] { currentScene().add(MenuLayer::create()); });
+  setWidgetEvent(menuButton(), [] { currentScene().add(MenuLayer::create()); });
   setItems();
 }
 

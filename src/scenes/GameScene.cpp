@@ -11,6 +11,8 @@
 #include "core/SoundManager.h"
 #include "engine/Assets.h"
 #include "engine/Layout.h"
+#include "overlays/BonusListLayer.h"
+#include "overlays/HowToMoveRoom.h"
 #include "overlays/ItemListLayer.h"
 #include "overlays/MemoManager.h"
 #include "scenes/FrameLayer.h"
@@ -47,6 +49,7 @@ GameScene::GameScene(Rooms rooms)
     : rooms(std::move(rooms)),
       layout(add(engine::loadLayout(Constants::GameScene::NAME))),
       itemList(header().add(ItemListLayer::create(*this))),
+      bonusList(add(BonusListLayer::create(*this))),
       weather(layout),
       playTime(DataManager::getInstance().getTime()),
       touchCount(DataManager::getInstance().getTouchCount()) {}
@@ -88,6 +91,8 @@ void GameScene::showOpening() {
 }
 
 void GameScene::finishStartUp() {
+  // The last run ended between the seventh find and the ending.
+  if (isBonusStage() && BonusListLayer::isAllFound()) return bonusList.finishStage();
   setVisibleAds();
   const bool explainsBonusStage = isBonusStage() && !isDone(ConditionType::HowToMoveCardSeen);
   if (!explainsBonusStage && !isDone(ConditionType::GroveOpeningSeen)) {
@@ -96,7 +101,7 @@ void GameScene::finishStartUp() {
   }
   SoundManager::getInstance().play(fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
   if (explainsBonusStage) {
-    // TODO(menus): add(HowToMoveRoom::create());
+    add(HowToMoveRoom::create());
   } else if (!awaitsHouseOpening()) {
     NativeLauncher::showFooterBanner();
     NativeLauncher::showHeaderBanner();
@@ -169,19 +174,13 @@ void GameScene::popView() {
   });
 }
 
-void GameScene::recordCollectible(ItemType collectible) {
-  // TODO(menus): replace this operation by getBonusListLayer().addGinger(collectible).
-  ItemManager::getInstance().getItem(collectible).obtainItem();
-  GameManager::getInstance().endIgnoringInteractionEvents();
-  GameManager::getInstance().showButtons();
-}
-
 void GameScene::setupButtons() {
   const float scale = compactScale();
   backButton().setScale(scale);
   leftButton().setScale(scale);
   rightButton().setScale(scale, -scale);
   adjusumentBarSize();
+  bonusList.alignWithFooter();
   BaseLayer::setWidgetEvent(backButton(), [this] { goBack(); });
   BaseLayer::setWidgetEvent(leftButton(), [this] { turn(Direction::Previous); });
   BaseLayer::setWidgetEvent(rightButton(), [this] { turn(Direction::Next); });
@@ -261,7 +260,7 @@ void GameScene::touchMoved(Vec2 point) {
   objectLayers.back()->touchMoved(point);
   const bool isSwipeFromRightEdge = swipeStart.x > 600 && swipeStart.x - point.x > 40;
   if (isSwipeFromRightEdge && point.y < header().y() - 200 && !itemList.isHoldingItem) {
-    // TODO(menus): MemoManager::show();
+    MemoManager::show();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/ObjectLayer.h"
 #include "scenes/Weather.h"
 
+class BonusListLayer;
 class ItemListLayer;
 
 /// The scene in which the game is played. It stacks the views, of which only the top one shows, and holds the bars,
@@ -32,7 +33,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   const std::vector<ObjectLayer*>& getObjectLayers() const { return objectLayers; }
 
   ItemListLayer& getItemListLayer() const { return itemList; }
-  void recordCollectible(ItemType collectible);
+  BonusListLayer& getBonusListLayer() const { return bonusList; }
   Node& header() const { return layout.child("header"); }
   Node& footer() const { return layout.child("footer"); }
   Node& backButton() const { return footer().child("back"); }
@@ -72,6 +73,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   void onContactBegin(const engine::Contact& contact) override;
   /// Stores the play statistics.
   void save() override;
+  void resetStatistics() { playTime = touchCount = 0; }
 
  private:
   void init();
@@ -92,6 +94,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   Rooms rooms;
   Node& layout;
   ItemListLayer& itemList;
+  BonusListLayer& bonusList;
   Weather weather;
   std::vector<ObjectLayer*> objectLayers;
   Vec2 swipeStart;

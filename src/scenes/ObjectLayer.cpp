@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Particles.h"
+#include "overlays/BonusListLayer.h"
 #include "overlays/ItemListLayer.h"
 #include "scenes/FrameLayer.h"
 #include "scenes/GameScene.h"
@@ -108,7 +109,7 @@ void ObjectLayer::setBonusGameItem(ItemType collectible, Node& widget) {
     game.beginIgnoringInteractionEvents();
     game.hiddenButtons();
     widget.setTouchEnabled(false).run(fadeOut(PICKUP_SECONDS), delay(1), [collectible, &widget] {
-      if (GameScene* scene = GameScene::current()) scene->recordCollectible(collectible);
+      if (GameScene* scene = GameScene::current()) scene->getBonusListLayer().addGinger(collectible);
       widget.stopActions();
     });
   });

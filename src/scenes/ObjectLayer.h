@@ -49,6 +49,8 @@ class ObjectLayer : public BaseLayer {
   // For the mini-game host.
   virtual bool canShowHint() { return false; }
   virtual void incentive() {}
+  /// False for a game that is played by swipes, which would pull the memo pad in.
+  virtual bool allowsMemoPad() const { return true; }
   virtual void onContactBegin(const engine::Contact& /*contact*/) {}
 
   Node& layout() const { return *rootLayout; }
