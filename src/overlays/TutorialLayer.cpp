@@ -3,8 +3,7 @@
 #include <array>
 
 #include "core/Constants.h"
-#include "core/NativeLauncher.h"
-#include "engine/Button.h"
+#include "scenes/SkipButton.h"
 
 namespace Names = Constants::TutorialLayer;
 
@@ -35,9 +34,8 @@ TutorialLayer::TutorialLayer() : GuideLayer(Names::NAME, PAGES.front().name) {
 
 void TutorialLayer::setupSkipButton() {
   auto& skip = layout.child<Button>("skip");
-  const float width = setText(skip.title(), SentenceType::Skip).textSize().width;
-  skip.setPosition({size().width - width / 2 - 20, size().height - NativeLauncher::getFrameOutHeight() - 100});
-  skip.setOpacity(0).run(delay(2), fadeIn(1));
+  placeSkipButton(skip);
+  skip.run(delay(2), fadeIn(1));
   setWidgetEvent(skip, [this] { fadeAway(LEAVE_SECONDS); });
 }
 

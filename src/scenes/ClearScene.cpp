@@ -9,13 +9,13 @@
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/Layout.h"
+#include "overlays/BonusListLayer.h"
 #include "scenes/FrameLayer.h"
 
 namespace Names = Constants::ClearScene;
 
 ClearScene::ClearScene()
-    // TODO(menus): BonusListLayer::getGingerCount() == BonusListLayer::TotalObjectCount
-    : allFound(false),
+    : allFound(BonusListLayer::isAllFound()),
       next(allFound ? Next::ReviewPrompt : Next::BonusNotice),
       layout(add(engine::loadLayout(Names::NAME))),
       picture(layout.child(Names::BACKGROUND)),

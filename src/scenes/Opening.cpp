@@ -5,6 +5,7 @@
 #include "core/NativeLauncher.h"
 #include "core/SoundManager.h"
 #include "overlays/MemoManager.h"
+#include "overlays/TutorialLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/SkipButton.h"
 
@@ -67,8 +68,7 @@ void Opening::finish() {
   complete(ConditionType::GroveOpeningSeen);
   blockTouches(5);
   const Callback beginPlay = [] {
-    // TODO(menus): currentScene().add(TutorialLayer::create()), in place of the next line.
-    GameManager::getInstance().showButtons();
+    currentScene().add(TutorialLayer::create());
     SoundManager::getInstance().play(fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
   };
   currentScene()

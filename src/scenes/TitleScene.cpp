@@ -12,6 +12,7 @@
 #include "core/SentenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Layout.h"
+#include "overlays/LineAt.h"
 #include "overlays/MemoManager.h"
 
 namespace Names = Constants::TitleScene;
@@ -56,9 +57,7 @@ void TitleScene::inviteToFollow() {
   using enum engine::Language;
   const engine::Language language = engine::device().language();
   const bool knowsTheService = language == Japanese || language == Korean || language == Chinese;
-  if (knowsTheService && !DataManager::getInstance().isShowLineAt()) {
-    // TODO(menus): add(LineAt::create());
-  }
+  if (knowsTheService && !DataManager::getInstance().isShowLineAt()) add(LineAt::create());
 }
 
 void TitleScene::awaitTap() {
