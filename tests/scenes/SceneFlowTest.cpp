@@ -139,8 +139,10 @@ TEST_F(SceneFlowTest, TheClearIsSavedAtOnceAndLeadsToADecoratedTitle) {
 
 TEST_F(SceneFlowTest, WithEveryCandyFoundThereIsNoNoticeAndTheHuntStartsAgain) {
   startInGrove({.done = {StoryCleared}});
-  for (const Item& item : ItemManager::getInstance().getItems()) {
-    if (item.getItemId() >= ItemType::PurpleDoorCollectible) Item(item).obtainItem();
+  using enum ItemType;
+  for (const auto candy : {PurpleDoorCollectible, OldManCollectible, TempleCollectible, InnDoorCollectible,
+                           BottleCollectible, FutonCollectible, HelicopterCollectible}) {
+    ItemManager::getInstance().getItem(candy).obtainItem();
   }
   switchTo(SceneType::CLEAR);
   play("wait 13.1; expect not got PurpleDoorCollectible");
