@@ -4,6 +4,9 @@
 #include "core/ItemManager.h"
 #include "engine/Assets.h"
 #include "rooms/house/hall/KimonoView.h"
+#include "rooms/house/garden/Garden.h"
+#include "rooms/house/garden/ShogiView.h"
+#include "rooms/house/garden/TerribleShaven.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -33,6 +36,9 @@ void House::setupFrontObjects() {
 void House::setupRightObjects() {
   setWidgetEvent(right().child("kimonoView"), opens<KimonoView>());
   // TODO(right taps)
+  setWidgetEvent(right().child("teruteru"), opens<TerribleShaven>());
+  setWidgetEvent(right().child("bridge"), opens<Garden>());
+  setWidgetEvent(right().child("shogi"), opens<ShogiView>());
 }
 
 void House::setupBackObjects() {
@@ -77,7 +83,7 @@ void House::showRight() {
                         {"riceCracker", isBonusStage()},
                         {"shishiodoshi", isUsed(GardenSpanner)},
                     });
-  // TODO(dolls): TerribleShaven::setupTexture for the children 1 to 4.
+  TerribleShaven::dressDolls(right());
 }
 
 void House::showBack() {

@@ -33,7 +33,8 @@ void Shishiodoshi2::mix() {
   Node& spanner = node(1);
   Node& water = node(2);
   spanner.run(fadeIn(1), delay(0.5f), fadeOut(1));
-  water.run(delay(1.5f), fadeIn(1), [this] { tipPipe(); }, delay(0.5f), fadeOut(0.5f));
+  water.run(
+      delay(1.5f), fadeIn(1), [this] { tipPipe(); }, delay(0.5f), fadeOut(0.5f));
 }
 
 void Shishiodoshi2::tipPipe() {
