@@ -5,6 +5,8 @@
 using enum ItemType;
 
 void BridgePond::init() {
+  // The view is under water. The layout has its own rain, which ends at the surface.
+  hideRain();
   acceptItem(FishingRod, "touch", {.use = [this] { castBareHook(); }});
   acceptItem(BaitedRod, "touch", {.use = [this] { castBait(); }});
 }

@@ -1,5 +1,6 @@
 #include "rooms/house/garden/TerribleShaven.h"
 
+#include "engine/Assets.h"
 #include "rooms/house/garden/Garden.h"
 #include "rooms/outdoor/inn/BlackPapers.h"
 
@@ -18,8 +19,9 @@ Kept<Arrangement> TerribleShaven::currentFileNames{{doll("blue"), doll("red"), d
 
 const Arrangement TerribleShaven::correctFileNames{doll("green"), doll("yellow"), doll("red"), doll("blue")};
 
-TerribleShaven::TerribleShaven()
-    : View(currentFileNames, {{44, 176}, {176, 308}, {342, 475}, {475, 600}}, {104, 350}) {}
+TerribleShaven::TerribleShaven() : View(currentFileNames, {{44, 176}, {176, 308}, {342, 475}, {475, 600}}, {104, 350}) {
+  engine::assets().loadSheet("SpriteSheet11.plist");
+}
 
 void TerribleShaven::dressDolls(const Node& facing) {
   for (int number = 1; number <= std::ssize(correctFileNames); ++number) setupTexture(facing.child<Image>(number));
