@@ -3,10 +3,10 @@
 #include "core/DataManager.h"
 #include "core/ItemManager.h"
 #include "engine/Assets.h"
-#include "rooms/house/hall/KimonoView.h"
 #include "rooms/house/garden/Garden.h"
 #include "rooms/house/garden/ShogiView.h"
 #include "rooms/house/garden/TerribleShaven.h"
+#include "rooms/house/hall/KimonoView.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -35,7 +35,6 @@ void House::setupFrontObjects() {
 
 void House::setupRightObjects() {
   setWidgetEvent(right().child("kimonoView"), opens<KimonoView>());
-  // TODO(right taps)
   setWidgetEvent(right().child("teruteru"), opens<TerribleShaven>());
   setWidgetEvent(right().child("bridge"), opens<Garden>());
   setWidgetEvent(right().child("shogi"), opens<ShogiView>());
