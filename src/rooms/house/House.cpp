@@ -6,6 +6,13 @@
 #include "rooms/house/garden/Garden.h"
 #include "rooms/house/garden/ShogiView.h"
 #include "rooms/house/garden/TerribleShaven.h"
+#include "rooms/house/back/ColorFusumaView.h"
+#include "rooms/house/back/Drawer.h"
+#include "rooms/house/back/FutonView.h"
+#include "rooms/house/back/HanafudaBox.h"
+#include "rooms/house/back/HanafudaView.h"
+#include "rooms/house/back/Kabuto.h"
+#include "rooms/house/back/Katana.h"
 #include "rooms/house/hall/KimonoView.h"
 
 using enum ConditionType;
@@ -41,7 +48,15 @@ void House::setupRightObjects() {
 }
 
 void House::setupBackObjects() {
-  // TODO(back taps)
+  setWidgetEvent(back().child("drawer"), opens<DrawerView>());
+  setWidgetEvent(back().child("katana"), opens<KatanaView>());
+  setWidgetEvent(back().child("fusuma"), opens<ColorFusumaView>());
+  setWidgetEvent(back().child("kabutoView"), opens<KabutoView>());
+  setWidgetEvent(back().child("center"), [this] {
+    if (back().child("futon").isVisible()) return showNextLayer(FutonView::create());
+    if (back().child("card_empty").isVisible()) return showNextLayer(HanafudaBox::create());
+    showNextLayer(HanafudaView::create());
+  });
 }
 
 void House::setupLeftObjects() {

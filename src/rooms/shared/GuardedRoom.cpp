@@ -21,7 +21,7 @@ bool Guard::takeHandBack() const {
 
 void GuardedRoom::loadLayer() {
   for (const auto& [guard, opening] : openings) {
-    if (guard.takeHandBack()) after(1, opening);
+    if (guard.takeHandBack()) after(guard.openingDelay, opening);
   }
 }
 

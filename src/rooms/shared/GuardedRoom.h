@@ -23,6 +23,8 @@ struct Guard {
   std::optional<LockOn> bonus;
   /// A further block on input from the moment a lock hands back.
   float extraBlockSeconds = 0;
+  /// Seconds from the moment a lock hands back to the opening.
+  float openingDelay = 1;
 
   /// The lock that a tap on a door leads to: the story's until it is solved, then the bonus stage's.
   std::optional<LockOn> doorLock() const;
@@ -32,14 +34,14 @@ struct Guard {
   bool takeHandBack() const;
 };
 
-/// A view with doors or lids that open by themselves a second after their lock hands back.
+/// A view with doors or lids that open by themselves shortly after their lock hands back.
 class GuardedRoom : public ObjectLayer {
  public:
   /// Views that override it call it too.
   void loadLayer() override;
 
  protected:
-  /// Runs `opening` a second after one of the guard's locks hands back. Guards are checked in the order of these calls.
+  /// Runs `opening` shortly after one of the guard's locks hands back. Guards are checked in the order of these calls.
   void openWhenSolved(const Guard& guard, Callback opening);
   /// Shows the lock if there is one, and otherwise opens at once.
   void unlockOr(const std::optional<LockOn>& lock, const Callback& opening) const;

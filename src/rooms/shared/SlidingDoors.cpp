@@ -1,16 +1,10 @@
 #include "rooms/shared/SlidingDoors.h"
 
-namespace {
-constexpr int SLIDES_RIGHT = 0;
-constexpr int SLIDES_LEFT = 1;
-}  // namespace
-
 void SlidingDoors::fusumaAction(Node& door) const {
-  constexpr float SLIDE_SECONDS = 0.2f;
   const bool slidesRight = door.tag() == SLIDES_RIGHT;
   playEffect(fileName::DRAWER_OPEN, 0.3f);
-  ignoreInput(SLIDE_SECONDS);
-  door.run(moveBy(SLIDE_SECONDS, {slidesRight ? slideDistance : -slideDistance, 0}).easeInOut());
+  ignoreInput(slideSeconds);
+  door.run(moveBy(slideSeconds, {slidesRight ? slideDistance : -slideDistance, 0}).easeInOut());
   door.setTag(slidesRight ? SLIDES_LEFT : SLIDES_RIGHT);
 }
 

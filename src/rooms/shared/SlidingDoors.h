@@ -8,7 +8,11 @@ class SlidingDoors : public GuardedRoom {
  protected:
   enum class Side { Left, Right };
 
-  explicit SlidingDoors(float slideDistance) : slideDistance(slideDistance) {}
+  static constexpr int SLIDES_RIGHT = 0;
+  static constexpr int SLIDES_LEFT = 1;
+
+  explicit SlidingDoors(float slideDistance, float slideSeconds = 0.2f)
+      : slideDistance(slideDistance), slideSeconds(slideSeconds) {}
 
   void fusumaAction(Node& door) const;
   /// A door that slides at every tap.
@@ -19,4 +23,5 @@ class SlidingDoors : public GuardedRoom {
 
  private:
   float slideDistance;
+  float slideSeconds;
 };
