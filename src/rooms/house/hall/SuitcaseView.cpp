@@ -1,6 +1,7 @@
 #include "rooms/house/hall/SuitcaseView.h"
 
 #include "locks/HouseLocks.h"
+#include "rooms/house/back/HanafudaView.h"
 
 using enum ConditionType;
 
@@ -28,6 +29,5 @@ void SuitcaseView::open() const {
 void SuitcaseView::takeCard() const {
   holdInput(10);
   complete(SuitcaseCardFound);
-  node("item").setTouchEnabled(false).run(fadeOut(0.5f));
-  // TODO(cards): go on with delay(1), [this] { behindCurtain(opens<HanafudaView>()); }
+  node("item").setTouchEnabled(false).run(fadeOut(0.5f), delay(1), [this] { behindCurtain(opens<HanafudaView>()); });
 }
