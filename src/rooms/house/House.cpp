@@ -14,6 +14,11 @@
 #include "rooms/house/back/Kabuto.h"
 #include "rooms/house/back/Katana.h"
 #include "rooms/house/hall/KimonoView.h"
+#include "rooms/house/kotatsu/Bonsai.h"
+#include "rooms/house/kotatsu/HishaView.h"
+#include "rooms/house/kotatsu/Kotatsu.h"
+#include "rooms/house/kotatsu/Oden.h"
+#include "rooms/house/kotatsu/Samurai.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -37,7 +42,16 @@ void House::init() {
 }
 
 void House::setupFrontObjects() {
-  // TODO(front taps)
+  onTap("potView", opens<OdenView>());
+  onTap("bonsaiView", opens<BonsaiView>());
+  onTap("kotatsu", opens<Kotatsu>());
+  onTap("hishaView", [this] {
+    if (node("hisha").isVisible() || node("hisha2").isVisible()) {
+      showNextLayer(HishaView::create());
+    } else if (node("samurai").isVisible()) {
+      showNextLayer(Samurai::create());
+    }
+  });
 }
 
 void House::setupRightObjects() {

@@ -1,6 +1,6 @@
 #include "rooms/outdoor/ring/RingLine.h"
 
-#include "scenes/GameScene.h"
+#include "rooms/shared/Blackout.h"
 
 void RingLine::init() {
   acceptItem(ItemType::Tape, "touch");
@@ -14,11 +14,8 @@ void RingLine::mix() {
 }
 
 void RingLine::callHelicopter() {
-  GameScene* scene = GameScene::current();
-  if (scene == nullptr) return;
-  const auto arrive = [] {
+  blackout([] {
     playEffect(fileName::HELICOPTER);
     goBack();
-  };
-  scene->curtain().setColor(Color::BLACK).run(fadeIn(1), delay(1), arrive, delay(2), fadeOut(1));
+  });
 }

@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/Engine.h"
 #include "minigames/GameLayer.h"
-#include "scenes/GameScene.h"
+#include "rooms/shared/Blackout.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -48,8 +48,5 @@ void KappaPond::chaseCrane() {
     playEffect(fileName::DRINK);
     playEffectAfter(1.5f, fileName::FISHING_FINISH);
   };
-  node("tabasco").run(fadeIn(1), delay(0.5f), [swallow] {
-    GameScene* scene = GameScene::current();
-    if (scene) scene->curtain().setColor(Color::BLACK).run(fadeIn(1), delay(1), swallow, delay(2), fadeOut(1));
-  });
+  node("tabasco").run(fadeIn(1), delay(0.5f), [swallow] { blackout(swallow); });
 }

@@ -1,0 +1,9 @@
+#include "rooms/shared/Blackout.h"
+
+#include "scenes/GameScene.h"
+
+void blackout(Callback deed) {
+  GameScene* scene = GameScene::current();
+  if (scene == nullptr) return;
+  scene->curtain().setColor(Color::BLACK).run(fadeIn(1), delay(1), std::move(deed), delay(2), fadeOut(1));
+}
