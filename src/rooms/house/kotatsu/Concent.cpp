@@ -1,5 +1,7 @@
 #include "rooms/house/kotatsu/Concent.h"
 
+#include "rooms/house/hall/Otonosama.h"
+
 using ConditionType::PowerOn;
 using ItemType::Cord;
 
@@ -40,7 +42,7 @@ void ConcentSwitch::setPressed(bool pressed) {
 }
 
 void ConcentSwitch::switchPowerOn() {
-  node("light").run(delay(0.2f), fadeIn(1), delay(1));
+  node("light").run(delay(0.2f), fadeIn(1), delay(1), [this] { behindCurtain(opens<Otonosama>()); });
   complete(PowerOn);
   holdInput(11.5f);
 }

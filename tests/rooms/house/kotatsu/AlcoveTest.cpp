@@ -1,3 +1,4 @@
+#include "core/Animator.h"
 #include "core/DataManager.h"
 #include "core/SceneManager.h"
 #include "engine/Engine.h"
@@ -74,6 +75,16 @@ TEST_F(AlcoveTest, OnlyTheRopeOnTheLoweredBlindEndsTheStory) {
   play("hold touch 1; expect used Rope; expect done StoryCleared");
   EXPECT_EQ(DataManager::getInstance().getLocation(), DataManager::GROVE);
   expectClearSceneIn(9);
+}
+
+TEST_F(AlcoveTest, TheEndingMoviePlaysOnlyWithTheMusicOn) {
+  for (const auto& [volume, seconds] : {std::pair{50, 27.5f}, {0, 9.0f}}) {
+    standAtTheBlind();
+    engine::fileSystem().write(engine::device().writableDirectory() + Animator::ENDING_MOVIE, "film");
+    DataManager::getInstance().saveBgmVolume(volume);
+    play("select Rope; tap touch");
+    expectClearSceneIn(seconds);
+  }
 }
 
 TEST_F(AlcoveTest, TheWalkthroughReachesTheClearScene) {

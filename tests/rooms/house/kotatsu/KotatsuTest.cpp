@@ -16,9 +16,10 @@ class KotatsuTest : public GameTest {
   }
 
   void tapRing(int tapsPerSecond, int seconds) {
-    for (int frame = 0; frame < seconds * 60 && isShown("touch"); ++frame) {
-      if (frame * tapsPerSecond % 60 < tapsPerSecond) player().tap(Vec2{320, 600});
-      game->step();
+    constexpr float SECONDS_IN_A_TAP = 2.0f / 60;
+    for (int tap = 0; tap < tapsPerSecond * seconds && isShown("touch"); ++tap) {
+      player().tap(Vec2{320, 600});
+      wait(1.0f / static_cast<float>(tapsPerSecond) - SECONDS_IN_A_TAP);
     }
   }
 };
@@ -66,17 +67,24 @@ TEST_F(KotatsuTest, TheSwitchOnlyClicksWithoutTheCordOrWithThePowerOn) {
   EXPECT_TRUE(isShown("light"));
 }
 
+TEST_F(KotatsuTest, ThePowerIsSavedAtOnceAndTheHallShownOverTheSwitch) {
+  startInHouse({.used = {Cord}});
+  play("go kotatsu concent switch touch");
+  EXPECT_TRUE(isDone(PowerOn));
+  play("wait 3.5; expect not view Otonosama; wait 0.4; expect not view ConcentSwitch; expect view Otonosama");
+}
+
 TEST_F(KotatsuTest, ABoutWithoutTapsIsLostAndCanBeFoughtAgain) {
   startBout();
   play("wait 4.8; expect shown touch; wait 0.4; expect not shown touch; expect view KotatsuPaperSumo");
   play("expect not got Tape; tap touch; expect view PaperSumoButtle");
 }
 
-TEST_F(KotatsuTest, FiveTapsASecondHoldTheGroundAndSevenWinForGood) {
+TEST_F(KotatsuTest, FiveTapsASecondHoldTheGroundAndSixWinForGood) {
   startBout();
   tapRing(5, 20);
   EXPECT_NEAR(node("me").scale(), 1, 0.005);
-  tapRing(7, 10);
+  tapRing(6, 20);
   play("take Tape; back; expect not shown default; tap touch; wait 1; expect view KotatsuPaperSumo");
 }
 
