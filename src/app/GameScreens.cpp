@@ -5,6 +5,7 @@
 #include "rooms/outdoor/grove/Takeyabu.h"
 #include "rooms/tutorial/TutorialRoom.h"
 #include "scenes/ClearScene.h"
+#include "scenes/CreditScene.h"
 #include "scenes/FrameLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/SplashScene.h"
@@ -18,7 +19,8 @@ Ptr<Vorn::Scene> GameScreens::createScene(SceneType type) {
       return TitleScene::create();
     case SceneType::CLEAR:
       return ClearScene::create();
-    case SceneType::CREDIT:  // TODO(menus): return CreditScene::create();
+    case SceneType::CREDIT:
+      return CreditScene::create();
     case SceneType::GAME:
       break;
   }

@@ -32,14 +32,19 @@ void FrameLayer::warn(const std::string& message) {
   createWithText(FrameType::OK_BUTTON, message, fileName::WARNING)->show();
 }
 
-FrameLayer::FrameLayer(FrameType kind, const std::string& message, const std::string& icon)
-    : panel(add(engine::loadLayout(Names::NAME)).child(Names::FRAME)) {
+FrameLayer::FrameLayer(const std::string& layoutName, const std::string& icon)
+    : panel(add(engine::loadLayout(layoutName)).child(Names::FRAME)) {
   AdManager::getInstance().hideNativeMovie();
   panel.child<Image>(Names::IMAGE).setPicture(icon);
   panel.child("ad").setVisible(false);
   createButtons();
-  applyKind(kind);
   runAnimation(true);
+}
+
+FrameLayer::FrameLayer(FrameType kind, const std::string& message, const std::string& icon)
+    : FrameLayer(Names::NAME, icon) {
+  if (!isTablet()) closeButton().setY(closeButton().y() + 124.5f);
+  applyKind(kind);
   setMessage(message);
 }
 
@@ -91,7 +96,6 @@ void FrameLayer::setTouchEventNo(Callback action) {
 
 void FrameLayer::createButtons() {
   setText(closeButton().child<Label>("label"), SentenceType::Close);
-  if (!isTablet()) closeButton().setY(closeButton().y() + 124.5f);
   for (Button* button : {&yesButton(), &noButton()}) {
     setText(button->title(), isJapanese() ? "" : button->title().text());
   }

@@ -36,13 +36,17 @@ class FrameLayer : public BaseLayer {
   Button& noButton() const;
   Button& closeButton() const;
 
+ protected:
+  /// A box of another layout, with working buttons and no message yet.
+  FrameLayer(const std::string& layoutName, const std::string& icon);
+  void applyKind(FrameType kind);
+
+  Node& panel;
+
  private:
   /// Unlike other overlays' buttons, these ignore `GameManager::isTouch`, and rest for a second after a press.
   static void setWidgetEvent(Node& button, Callback action);
   void createButtons();
-  void applyKind(FrameType kind);
   void setMessage(const std::string& message);
   void runAnimation(bool open);
-
-  Node& panel;
 };

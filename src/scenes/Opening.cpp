@@ -25,15 +25,23 @@ void Prologue::init() {
   letterboxName = letterboxes.front();
   placeSkipButton(skipButton());
   skipButton().run(delay(2), fadeIn(1));
-  setWidgetEvent(skipButton(), [this] {
-    stopActions();
-    finish();
-  });
+  setWidgetEvent(skipButton(), [this] { skip(); });
   after(1, [this] { nextScene(); });
 }
 
 Button& Prologue::skipButton() const {
   return layout().child<Button>("skip");
+}
+
+void Prologue::skip() {
+  stopActions();
+  finish();
+}
+
+void Prologue::skipPanel() {
+  if (panelIndex == std::ssize(points)) return;
+  stopActions();
+  panelIndex == 0 ? nextScene() : behindCurtain([this] { switchPanel(); });
 }
 
 void Prologue::nextScene() {

@@ -10,6 +10,13 @@ class Prologue : public ObjectLayer {
   Role role() const override { return Role::Opening; }
   void touch(Vec2 /*point*/) override {}
 
+  /// How many panels have begun to pan.
+  int getPanelIndex() const { return panelIndex; }
+  /// Goes on to the next panel now, if there is one.
+  void skipPanel();
+  /// Goes to the ending now.
+  void skip();
+
  protected:
   /// The names of each panel's letterbox pictures.
   using Letterboxes = std::array<const char*, 3>;
@@ -30,7 +37,6 @@ class Prologue : public ObjectLayer {
   void switchPanel();
 
   Letterboxes letterboxes;
-  /// How many panels have begun to pan.
   int panelIndex = 0;
 };
 

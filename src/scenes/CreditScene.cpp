@@ -1,0 +1,14 @@
+#include "scenes/CreditScene.h"
+
+#include "core/Constants.h"
+#include "core/NativeLauncher.h"
+#include "core/SceneManager.h"
+#include "engine/Layout.h"
+
+CreditScene::CreditScene() {
+  Node& credits = add(engine::loadLayout(Constants::CreditScene::NAME)).child(Constants::CreditScene::SENTENCE);
+  credits.after(3, [&credits] { credits.setTouchEnabled(true); });
+  credits.onTap([] { SceneManager::getInstance().sceneWithFade(SceneType::TITLE); });
+  NativeLauncher::hideHeaderBanner();
+  NativeLauncher::hideFooterBanner();
+}
