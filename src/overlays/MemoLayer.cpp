@@ -28,6 +28,8 @@ MemoLayer::MemoLayer(const GameScene& scene)
       note(layout.child<Label>(Names::LABEL)),
       editBox(sheet.add(std::make_shared<engine::EditBox>())) {
   setName(NAME).setX(size().width).setVisible(false);
+  // Above the node that tells the scene of touches, or a stroke would also drag things in the room.
+  setGlobalZ(256);
   setupTools(scene.footer().y());
   createEditBox(scene.header().y() - 100);
   onTouch([this](TouchPhase phase, const Touch& touch) { followPen(phase, touch.location); });

@@ -245,17 +245,21 @@ void GameScene::setTouchEvent() {
   input.setGlobalZ(255);
 }
 
+bool GameScene::isViewTouchable() const {
+  return !objectLayers.empty() && !GameManager::getInstance().isMenuLayer();
+}
+
 void GameScene::touch(Vec2 point) {
-  if (objectLayers.empty()) return;
+  if (!isViewTouchable()) return;
   GameManager& game = GameManager::getInstance();
   game.touchLocation = point;
   objectLayers.back()->touch(point);
   swipeStart = point;
-  if (!game.isMenuLayer() && !game.isTutorialLayer()) ++touchCount;
+  if (!game.isTutorialLayer()) ++touchCount;
 }
 
 void GameScene::touchMoved(Vec2 point) {
-  if (objectLayers.empty()) return;
+  if (!isViewTouchable()) return;
   GameManager::getInstance().touchLocation = point;
   objectLayers.back()->touchMoved(point);
   const bool isSwipeFromRightEdge = swipeStart.x > 600 && swipeStart.x - point.x > 40;
@@ -265,7 +269,7 @@ void GameScene::touchMoved(Vec2 point) {
 }
 
 void GameScene::touchEnded(Vec2 point) {
-  if (objectLayers.empty()) return;
+  if (!isViewTouchable()) return;
   objectLayers.back()->touchEnded(point);
   touchCancelled(point);
 }

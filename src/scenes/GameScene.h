@@ -80,6 +80,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   void setupButtons();
   void adjusumentBarSize();
   void setTouchEvent();
+  bool isViewTouchable() const;
   void setupDefaultRoom();
   void showOpening();
   void finishStartUp();

@@ -7,6 +7,14 @@
 
 namespace {
 
+struct DragCounter : View<DragCounter> {
+  static constexpr auto LAYER_NAME = "Takeyabu.csb";
+
+  void touchMoved(Vec2 /*point*/) override { ++moves; }
+
+  int moves = 0;
+};
+
 class MemoTest : public OverlayTest {
  protected:
   void pullPadIn() { play("drag 630 700 500 700; settle"); }
@@ -28,6 +36,15 @@ TEST_F(MemoTest, OnlyASwipeFromTheEdgeThroughAnOpenGateBringsThePad) {
   EXPECT_FALSE(isOpen("MemoLayer"));
   pullPadIn();
   EXPECT_TRUE(isOpen("MemoLayer"));
+}
+
+TEST_F(MemoTest, ADragOnThePadOrTheMenuMovesNothingInTheRoom) {
+  startInGrove();
+  const DragCounter& room = open<DragCounter>();
+  play("tap /menu; drag 100 300 400 300; tap /memo; wait 0.5; drag 100 700 400 700; tap /obj/close; settle");
+  EXPECT_EQ(room.moves, 0);
+  play("drag 100 700 400 700");
+  EXPECT_GT(room.moves, 0);
 }
 
 TEST_F(MemoTest, StrokesAreUndoneOneByOneAndLastAsLongAsTheScene) {
