@@ -18,6 +18,7 @@ class Particles : public Node {
   void stop() { emitting = false; }
   /// Drops the live particles and starts over.
   void restart();
+  void restartOrStop(bool shouldEmit) { shouldEmit ? restart() : stop(); }
   bool isEmitting() const { return emitting; }
   void setAdditive(bool on) { additive = on; }
 

@@ -1,7 +1,6 @@
 #include "rooms/house/House.h"
 
 #include "core/DataManager.h"
-#include "core/ItemManager.h"
 #include "engine/Assets.h"
 #include "rooms/house/back/ColorFusumaView.h"
 #include "rooms/house/back/Drawer.h"
@@ -14,6 +13,13 @@
 #include "rooms/house/garden/ShogiView.h"
 #include "rooms/house/garden/TerribleShaven.h"
 #include "rooms/house/hall/KimonoView.h"
+#include "rooms/house/hearth/ArrowsView.h"
+#include "rooms/house/hearth/ArtView.h"
+#include "rooms/house/hearth/BabyBed.h"
+#include "rooms/house/hearth/IroriDishes.h"
+#include "rooms/house/hearth/IroriKettle.h"
+#include "rooms/house/hearth/IroriView.h"
+#include "rooms/house/hearth/VendingMachine.h"
 #include "rooms/house/kotatsu/Bonsai.h"
 #include "rooms/house/kotatsu/HishaView.h"
 #include "rooms/house/kotatsu/Kotatsu.h"
@@ -74,7 +80,11 @@ void House::setupBackObjects() {
 }
 
 void House::setupLeftObjects() {
-  // TODO(left taps)
+  setWidgetEvent(left().child("arrowsView"), opens<ArrowsView>());
+  setWidgetEvent(left().child("bed"), opens<BabyBed>());
+  setWidgetEvent(left().child("colorFusuma"), opens<ArtView>());
+  setWidgetEvent(left().child("vm"), opens<VendingMachine>());
+  setWidgetEvent(left().child("irori"), opens<IroriView>());
 }
 
 void House::loadLayer() {
@@ -135,17 +145,17 @@ void House::showLeft() {
                        {"arrow_not", isGot(Bow)},
                        {"bottle", isUsed(Coin) && !isGot(ClosedBabyBottle)},
                        {"button", !isBonusStage()},
-                       {"cat", isUsed(PondFish) && isUsed(HouseMatch)},
+                       {"cat", IroriFish::isGrilling()},
                        {"down", isDone(ArrowShot)},
                        {"fish", isUsed(PondFish)},
                        {"fire", isUsed(HouseMatch)},
                        {"kabuto", !isGot(Helmet) && isDone(ArrowShot)},
-                       {"kettle", isKettleOverHearth || (isUsed(FilledKettle) && !isGot(HotKettle))},
+                       {"kettle", IroriKettle::isHanging()},
                        {"liquor", isUsed(BankNote) && !isGot(LiquorBottle)},
                        {"open", isUsed(HouseScrewdriver)},
                        {"soup", isUsed(HotKettle) && !isDone(ArrowShot)},
                        {"sukiyaki", isBonusStage()},
                        {"vm_display", isBonusStage()},
-                       {"steam", isUsed(FilledKettle) && !isGot(HotKettle) && isUsed(HouseMatch)},
+                       {"steam", IroriKettle::isBoiling()},
                    });
 }
