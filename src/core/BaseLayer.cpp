@@ -14,7 +14,8 @@ BaseLayer::BaseLayer(Color fill) : ColorLayer(fill) {
 }
 
 void BaseLayer::setWidgetEvent(Node& widget, Callback action) {
-  widget.onTap([action = std::move(action)] {
-    if (!GameManager::isTouch) action();
+  widget.onTap([&widget, action = std::move(action)] {
+    // The finger may have stayed down while the widget's view was covered.
+    if (!GameManager::isTouch && widget.isShown()) action();
   });
 }

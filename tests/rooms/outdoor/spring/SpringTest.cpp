@@ -54,6 +54,11 @@ TEST_F(SpringTest, TheMendedCartRollsOnceTheWayItIsDragged) {
   play("expect view OnsenView; expect done CartMoved; back; expect view Takeyabu");
 }
 
+TEST_F(SpringTest, AFingerLeftOnTheRollingCartOpensNoSecondSpring) {
+  startInGrove({.used = {Caster}});
+  play("face right; tap onsen; settle; press 220 600; move 420 600; wait 2; release; back; expect view Takeyabu");
+}
+
 TEST_F(SpringTest, CorkingThePipeBringsTheNinjaOutBehindACurtain) {
   startInGrove(holding(SPRING_OPEN, {PipeCork}));
   play("face right; go onsen floor; wait 1; expect view OnsenView; expect not shown ninja katana");
