@@ -21,7 +21,7 @@ constexpr float HANG_SECONDS = 3;
 
 void Ring::init() {
   setItemEvent(GrillNet, "net");
-  acceptItem(BananaPeel, "touch", {.when = [this] { return fullLean() && (lean != Lean::None || isFrozen); }});
+  acceptItem(BananaPeel, "touch", {.when = [this] { return canBeTripped(); }});
   if (isTablet() && node("net").isVisible()) front().setY(750);
   engine::stage().setAccelerometerEnabled(true);
   onLeave([] {
@@ -59,7 +59,7 @@ void Ring::touchEnded(Vec2 /*point*/) {
 }
 
 void Ring::update(float seconds) {
-  if (isFrozen) return;
+  if (state != State::Free) return;
   followHold(seconds);
   if (standing().hasActions()) return;
   if (lean != Lean::None) return leanFurther(seconds);
@@ -85,8 +85,8 @@ void Ring::leanFurther(float seconds) {
 }
 
 void Ring::release() {
-  isFrozen = standing().opacity() == 0;
-  standing().after(isFrozen ? HANG_SECONDS : 0, [this] { swingBack(); });
+  if (standing().opacity() == 0) state = State::Hanging;
+  standing().after(state == State::Hanging ? HANG_SECONDS : 0, [this] { swingBack(); });
 }
 
 void Ring::swingBack() {
@@ -96,7 +96,7 @@ void Ring::swingBack() {
 }
 
 void Ring::stamp() {
-  isFrozen = false;
+  state = State::Free;
   playEffect(fileName::BOMB2, 0.2f);
   front().run(rotateTo(0.175f, 1.5f), rotateTo(0.15f, -1.2f), rotateTo(0.125f, 0.9f), rotateTo(0.1f, -0.6f),
               rotateTo(0.075f, 0.3f), rotateTo(0.05f, 0));
@@ -109,10 +109,14 @@ Node* Ring::fullLean() const {
   return nullptr;
 }
 
+bool Ring::canBeTripped() const {
+  return fullLean() != nullptr && (state == State::Hanging || (state == State::Free && lean != Lean::None));
+}
+
 // A dropped peel takes a moment to land, and the wrestler must not recover meanwhile.
 bool Ring::canMix() {
   if (!ObjectLayer::canMix()) return false;
-  isFrozen = true;
+  state = State::Tripped;
   stopActions();
   for (const Lean side : {Lean::Left, Lean::Right}) leaning(side).stopActions();
   standing().stopActions().run(fadeOut(0.2f));

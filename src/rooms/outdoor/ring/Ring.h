@@ -17,6 +17,8 @@ class Ring : public View<Ring> {
 
  private:
   enum class Lean { None, Left, Right };
+  /// He follows the player only while he is free. A released full lean leaves him hanging for a while.
+  enum class State { Free, Hanging, Tripped };
 
   void init() override;
   void update(float seconds) override;
@@ -30,13 +32,13 @@ class Ring : public View<Ring> {
   Node& leaning(Lean side) const { return node(side == Lean::Left ? 1 : 2); }
   /// The picture of the wrestler at the end of his lean, or null while he is not.
   Node* fullLean() const;
+  bool canBeTripped() const;
 
   /// Whether this run has already stored that the device can be tilted.
   static inline Kept<bool> canAcceleration{false, KeptUntil::Exit};
 
+  State state = State::Free;
   Lean lean = Lean::None;
   bool isHolding = false;
   float holdTime = 0;
-  /// The wrestler ignores the player: he hangs in a released lean, or has been tripped.
-  bool isFrozen = false;
 };

@@ -45,6 +45,17 @@ TEST_F(BoutTest, HeStampsBackFromADeepLeanAndCanBeMadeToLeanAgain) {
   play("select BananaPeel; hold 480 760 1; tap touch; expect used BananaPeel");
 }
 
+TEST_F(BoutTest, TwoFingersTripHimOnlyOnce) {
+  startInGrove({.done = {ConditionType::LanternRewardSeen}, .holding = {BananaPeel}});
+  play("face left; go ring touch; settle");
+  const engine::Touch hold{node("touch").screenBox().center() + Vec2{30, 0}, 1};
+  engine::stage().touchBegan(hold);
+  play("wait 1; drag @BananaPeel touch; wait 0.1");
+  engine::stage().touchEnded(hold);
+  play("wait 6; expect used BananaPeel; expect view RingView");
+  EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
+}
+
 TEST_F(BoutTest, ATiltLeansHimAndIsRememberedForTheHint) {
   begin();
   engine::stage().tilt({0.15f, 0});
