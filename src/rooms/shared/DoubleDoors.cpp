@@ -2,8 +2,7 @@
 
 void DoubleDoors::init() {
   onTap("touch", [this] {
-    const bool isShut = node("left").x() > 300;
-    if (isShut) {
+    if (isShut()) {
       open();
     } else {
       goThrough();

@@ -8,10 +8,10 @@ class DoubleDoors : public ObjectLayer {
   explicit DoubleDoors(float doorWidth) : doorWidth(doorWidth) {}
 
   void init() override;
+  bool isShut() const { return node("left").x() > 300; }
+  virtual void open();
   virtual void goThrough() = 0;
 
  private:
-  void open();
-
   float doorWidth;
 };

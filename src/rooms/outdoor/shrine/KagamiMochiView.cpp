@@ -1,6 +1,7 @@
 #include "rooms/outdoor/shrine/KagamiMochiView.h"
 
 #include "core/ItemManager.h"
+#include "overlays/items/Layered.h"
 #include "rooms/outdoor/shrine/OfferBox.h"
 #include "rooms/outdoor/shrine/ShrinePictures.h"
 #include "rooms/shared/Flight.h"
@@ -8,50 +9,43 @@
 using enum ConditionType;
 
 namespace {
+
 constexpr int FULL_HIT_POINTS = 2;
 constexpr int SCREWS_IN_SIGHT = 2;
+
+bool isCollectibleHere() {
+  return isBonusStage() && !isGot(ItemType::TempleCollectible);
+}
+
 }  // namespace
 
 void KagamiMochiView::init() {
+  DoubleDoors::init();
   hidePetals();
-  const auto canShoot = [this] { return arePanelsOpen() && ItemManager::isPistolLoaded(); };
-  const auto lookInside = [this] {
-    if (!arePanelsOpen()) {
-      openPanels();
-    } else if (!node("god").isVisible()) {
-      showNextLayer(KagamiMochi::create());
-    }
-  };
-  acceptItem(ItemType::Pistol, "touch", {.when = canShoot, .otherwise = lookInside});
+  acceptDrop(ItemType::Pistol, node("touch"), {.when = [this] { return !isShut() && items::Pistol::canShoot(); }});
   hover(node("tengu"), 30);
   setBonusGameItem(ItemType::TempleCollectible, "god");
 }
 
 void KagamiMochiView::loadLayer() {
   const bool isTenguHere = isBonusStage() && !isUsed(ItemType::Pistol);
-  showWhen(
-      {{"god", isBonusStage() && !isGot(ItemType::TempleCollectible)}, {"tengu", isTenguHere}, {"hp", isTenguHere}});
+  showWhen({{"god", isCollectibleHere()}, {"tengu", isTenguHere}, {"hp", isTenguHere}});
   OfferBox::showScrews(front(), SCREWS_IN_SIGHT);
-  hitPoints = FULL_HIT_POINTS - (isDone(FirstShotFired) ? 1 : 0) - (isUsed(ItemType::Pistol) ? 1 : 0);
+  HP = FULL_HIT_POINTS - (isDone(FirstShotFired) ? 1 : 0) - (isUsed(ItemType::Pistol) ? 1 : 0);
   node("hp/bar").setScale(barLength(), 1).setColor(getColor());
 }
 
-bool KagamiMochiView::arePanelsOpen() const {
-  return node("left").x() < 300;
-}
-
-void KagamiMochiView::openPanels() {
-  constexpr float SLIDE_SECONDS = 0.5f;
-  constexpr float PANEL_WIDTH = 280;
-  ignoreInput(SLIDE_SECONDS);
-  playEffect(fileName::DRAWER_OPEN, 0.3f);
-  node("left").run(moveBy(SLIDE_SECONDS, {-PANEL_WIDTH, 0}).easeInOut());
-  node("right").run(moveBy(SLIDE_SECONDS, {PANEL_WIDTH, 0}).easeInOut());
+void KagamiMochiView::open() {
+  DoubleDoors::open();
   node("god").setTouchEnabled(isUsed(ItemType::Pistol));
 }
 
+void KagamiMochiView::goThrough() {
+  if (!tryMix() && !isCollectibleHere()) showNextLayer(KagamiMochi::create());
+}
+
 void KagamiMochiView::mix() {
-  const bool isLastShot = hitPoints == 1;
+  const bool isLastShot = HP == 1;
   holdInput(isLastShot ? 6 : 4);
   playEffectAfter(1.5f, fileName::CRACKER);
   node("pistol").run(fadeIn(1), delay(1), fadeOut(1));
@@ -64,10 +58,10 @@ void KagamiMochiView::mix() {
 }
 
 void KagamiMochiView::downHP() {
-  --hitPoints;
+  --HP;
   node("hp/bar").run(delay(1), together(scaleTo(1, barLength(), 1), tintTo(1, getColor())));
   node("tengu").run(delay(0.5f), repeat(5, fadeOut(0), delay(0.1f), fadeIn(0), delay(0.1f)));
-  if (hitPoints == 0) after(3, [this] { knockTenguOut(); });
+  if (HP == 0) after(3, [this] { knockTenguOut(); });
 }
 
 void KagamiMochiView::knockTenguOut() {
@@ -78,11 +72,11 @@ void KagamiMochiView::knockTenguOut() {
 }
 
 float KagamiMochiView::barLength() const {
-  return static_cast<float>(hitPoints) / FULL_HIT_POINTS;
+  return static_cast<float>(HP) / FULL_HIT_POINTS;
 }
 
 Color KagamiMochiView::getColor() const {
   constexpr Color GREEN{0, 255, 0};
   constexpr Color YELLOW{255, 255, 0};
-  return hitPoints > 1 ? GREEN : YELLOW;
+  return HP > 1 ? GREEN : YELLOW;
 }

@@ -85,9 +85,8 @@ TEST_F(TempleTest, ACandyLeftBehindCanBeFetchedLaterAndThenTheOfferingIsSeenAgai
   startInGrove({.done = {StoryCleared, FirstShotFired}, .used = {Pistol}});
   open<KagamiMochiView>();
   EXPECT_FALSE(node("god").isTouchEnabled());
-  play("expect not shown tengu hp; go touch god; expect got TempleCollectible; home");
-  open<KagamiMochiView>();
-  play("go touch touch; expect view KagamiMochi");
+  play("expect not shown tengu hp; go touch god; expect got TempleCollectible");
+  play("tap touch; expect view KagamiMochi");
 }
 
 }  // namespace
