@@ -188,7 +188,7 @@ void Takeyabu::moveObject() {
 void Takeyabu::flyCrane() {
   Node& crane = node("crane");
   CraneFlyingView::beatWings(crane);
-  crane.run(forever(delay(2), moveTo(10, {-285, 700}), [&crane] { crane.setTouchEnabled(true).setX(628); }));
+  crane.run(forever(delay(2), moveTo(10, {-285, 700}), [&crane] { crane.setX(628); }));
 }
 
 void Takeyabu::flyBird(int index) {

@@ -137,6 +137,8 @@ void SevenSteelNet::showOfferingBox() {
   node("fish").setOpaque(false);
   particles("smoke").restart();
   particles("smoke2").stop();
-  showNextLayer(OfferBox::create());
+  const auto box = OfferBox::create();
+  box->showSmoke();
+  showNextLayer(box);
   playEffectAfter(3, fileName::CAT);
 }

@@ -4,8 +4,6 @@
 
 #include "locks/BonusLocks.h"
 #include "rooms/outdoor/shrine/Precinct.h"
-#include "rooms/outdoor/shrine/TempleView.h"
-#include "scenes/GameScene.h"
 
 using enum ItemType;
 
@@ -16,12 +14,6 @@ int screwNearestFinger() {
   constexpr Vec2 MIDDLE_OF_LID{330, 720};
   const Vec2 finger = fingerOnScreen();
   return 1 + (finger.x < MIDDLE_OF_LID.x ? 0 : 1) + (finger.y > MIDDLE_OF_LID.y ? 0 : 2);
-}
-
-/// The player comes from the temple. The only other way here is to follow the smoke of the fanned fish.
-bool isFollowingSmoke() {
-  const GameScene* scene = GameScene::current();
-  return scene != nullptr && dynamic_cast<TempleView*>(scene->getCurrentObjectLayer()) == nullptr;
 }
 
 }  // namespace
@@ -46,7 +38,6 @@ void OfferBox::init() {
   showScrews(front(), SCREW_COUNT);
   setItemEvent(OfferingBoxBattery, "battery");
   setItemEvent(Banana, "banana");
-  node<Node>("particle").setVisible(isFollowingSmoke());
 }
 
 void OfferBox::loadLayer() {

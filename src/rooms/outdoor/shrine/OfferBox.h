@@ -17,6 +17,8 @@ class OfferBox : public View<OfferBox, GuardedRoom> {
   /// Shows those of the facing's screws, named 1 to `count`, that are still in.
   static void showScrews(const Node& facing, int count);
   void loadLayer() override;
+  /// Lets the smoke of the fanned fish drift by.
+  void showSmoke() { node<Node>("particle").setVisible(true); }
 
  private:
   static bool isScrewIn(int number);

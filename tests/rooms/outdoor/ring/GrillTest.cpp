@@ -75,7 +75,7 @@ TEST_F(GrillTest, ComingBackStartsNoSecondCrackle) {
 
 TEST_F(GrillTest, FanningTheFishShowsTheCatAndReturnsToAnEmptyNet) {
   begin({.done = {GrillLit}, .holding = {Fan}, .used = {GrillNet, GrillFish}});
-  play("use Fan touch; expect view OfferBox; expect shown cat; expect view SevenSteelNet");
+  play("use Fan touch; expect view OfferBox; expect shown cat particle; expect view SevenSteelNet");
   play("expect used Fan; expect not shown fish");
   EXPECT_EQ(timesPlayed(fileName::CAT), 1);
 }
