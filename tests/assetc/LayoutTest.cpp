@@ -1,5 +1,6 @@
 #include <cairo.h>
 #include <gmock/gmock.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,8 +86,24 @@ Rect boxOf(const std::string& numbers) {
   return {values.at(0), values.at(1), values.at(2), values.at(3)};
 }
 
+cairo_surface_t* openPicture(const fs::path& file) {
+  if (file.extension() == ".png") return cairo_image_surface_create_from_png(file.c_str());
+  const std::string bytes = readFile(file);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  WebPDecoderConfig webp{};
+  EXPECT_EQ(WebPGetFeatures(data, bytes.size(), &webp.input), VP8_STATUS_OK);
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, webp.input.width, webp.input.height);
+  const int stride = cairo_image_surface_get_stride(picture);
+  webp.output.colorspace = MODE_bgrA;
+  webp.output.is_external_memory = 1;
+  webp.output.u.RGBA = {cairo_image_surface_get_data(picture), stride, static_cast<size_t>(stride) * webp.input.height};
+  EXPECT_EQ(WebPDecode(data, bytes.size(), &webp), VP8_STATUS_OK);
+  cairo_surface_mark_dirty(picture);
+  return picture;
+}
+
 void paintPicture(cairo_t* canvas, const fs::path& file, const Rect& box) {
-  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
+  cairo_surface_t* picture = openPicture(file);
   cairo_save(canvas);
   cairo_translate(canvas, box.x, box.y);
   cairo_scale(canvas, box.width / cairo_image_surface_get_width(picture),
@@ -97,7 +114,7 @@ void paintPicture(cairo_t* canvas, const fs::path& file, const Rect& box) {
   cairo_surface_destroy(picture);
 }
 
-/// Draws a layout's PNG pictures by the rules of the compiled format.
+/// Draws a layout's transparent pictures by the rules of the compiled format.
 Bitmap composite(std::vector<Fields> nodes, const fs::path& pictures, int width, int height) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* canvas = cairo_create(surface);

@@ -1,6 +1,7 @@
 #include "assetc/Bitmap.h"
 
 #include <png.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,10 @@
 namespace assetc {
 namespace {
 
-constexpr int kJpegQuality = 88;
+constexpr int kJpegQuality = 86;
+constexpr float kWebPQuality = 90;
+/// Of 0 to 6. More effort takes much longer and saves a few per cent.
+constexpr int kWebPEffort = 2;
 constexpr int kPngCompression = 4;
 constexpr size_t kBackdropPixels = 250'000;
 constexpr int kFaintestBackdropEdge = 16;
@@ -105,6 +109,30 @@ std::string Bitmap::toPng() const {
   return bytes;
 }
 
+std::string Bitmap::toWebP() const {
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kWebPQuality) || !WebPPictureInit(&picture)) {
+    throw std::runtime_error("libwebp is not the version that was built against");
+  }
+  config.method = kWebPEffort;
+  // Keeps colour from smearing across thin outlines.
+  config.use_sharp_yuv = 1;
+  std::string bytes;
+  picture.use_argb = 1;
+  picture.width = width_;
+  picture.height = height_;
+  picture.custom_ptr = &bytes;
+  picture.writer = [](const std::uint8_t* part, size_t count, const WebPPicture* source) {
+    static_cast<std::string*>(source->custom_ptr)->append(reinterpret_cast<const char*>(part), count);
+    return 1;
+  };
+  const bool encoded = WebPPictureImportRGBA(&picture, &at(0, 0).red, width_ * 4) && WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  if (!encoded) throw std::runtime_error("cannot encode a picture as WebP");
+  return bytes;
+}
+
 std::string Bitmap::toJpeg() const {
   jpeg_error_mgr errors{};
   jpeg_compress_struct jpeg{};
@@ -120,9 +148,6 @@ std::string Bitmap::toJpeg() const {
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, kJpegQuality, TRUE);
   jpeg.optimize_coding = TRUE;
-  // Colour at full resolution: subsampling smears it across thin outlines.
-  jpeg.comp_info[0].h_samp_factor = 1;
-  jpeg.comp_info[0].v_samp_factor = 1;
   jpeg_start_compress(&jpeg, TRUE);
   for (int y = 0; y < height_; ++y) {
     auto* row = const_cast<JSAMPROW>(&at(0, y).red);

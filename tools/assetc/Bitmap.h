@@ -40,6 +40,7 @@ class Bitmap {
   void bleedColours();
 
   std::string toPng() const;
+  std::string toWebP() const;
   std::string toJpeg() const;
 
  private:

@@ -12,7 +12,7 @@ namespace assetc {
 namespace {
 
 /// Part of every key. Change it whenever the same drawing would give other bytes, to retire cached pictures.
-constexpr std::string_view kRendererVersion = "2 " LIBRSVG_VERSION;
+constexpr std::string_view kRendererVersion = "3 " LIBRSVG_VERSION;
 constexpr double kLongestSide = 8192;
 
 /// A drawing as the renderer has parsed it, seen through a box.

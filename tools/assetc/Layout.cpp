@@ -46,7 +46,7 @@ Picture ownPictureOf(const Node& node, PictureStore& store) {
   Picture picture = firstPictureOf(node, store);
   const Rect stage = kStage.unitedWith(node.box.value_or(Rect{}));
   const bool raggedBackdrop =
-      picture.box.contains(kFrame) && !stage.contains(picture.box) && picture.file.extension() == ".png";
+      picture.box.contains(kFrame) && !stage.contains(picture.box) && picture.file.extension() != ".jpg";
   if (!raggedBackdrop || !node.drawing || node.cropped || !node.pictureName.empty()) return picture;
   Drawing drawing = *node.drawing;
   drawing.window = stage.relativeTo(drawing.origin);

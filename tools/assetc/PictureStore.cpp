@@ -8,6 +8,20 @@ namespace {
 /// Beside each picture lies a note, written last: "extension x y w h pixelWidth pixelHeight".
 constexpr const char* kNoteExtension = ".txt";
 constexpr std::string_view kNoInk = "none";
+/// Up to this many pixels, a picture with alpha is too small a file to be worth any loss.
+constexpr int kMostPixelsKeptExact = 200 * 200;
+
+struct Encoded {
+  std::string extension;
+  std::string bytes;
+};
+
+Encoded encode(Bitmap& bitmap, bool lossless) {
+  if (!lossless && bitmap.opaque()) return {".jpg", bitmap.toJpeg()};
+  bitmap.bleedColours();
+  if (lossless || bitmap.width() * bitmap.height() <= kMostPixelsKeptExact) return {".png", bitmap.toPng()};
+  return {".webp", bitmap.toWebP()};
+}
 
 }  // namespace
 
@@ -44,10 +58,9 @@ Picture PictureStore::create(const std::string& key, const Drawing& drawing) {
   ++renderedCount_;
   std::string extension(kNoInk);
   if (!bitmap.empty()) {
-    const bool jpeg = !drawing.lossless && bitmap.opaque();
-    if (!jpeg) bitmap.bleedColours();
-    extension = jpeg ? ".jpg" : ".png";
-    writeFile(folder_ / (key + extension), jpeg ? bitmap.toJpeg() : bitmap.toPng());
+    const Encoded file = encode(bitmap, drawing.lossless);
+    extension = file.extension;
+    writeFile(folder_ / (key + extension), file.bytes);
   }
   writeFile(folder_ / (key + kNoteExtension), extension + ' ' + formatRect(box) + ' ' +
                                                   formatNumbers({1.0 * bitmap.width(), 1.0 * bitmap.height()}) + '\n');

@@ -1,6 +1,7 @@
 #include "platform/common/Bitmap.h"
 
 #include <png.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +20,7 @@ namespace {
 constexpr bool LITTLE_ENDIAN_PIXELS = std::endian::native == std::endian::little;
 constexpr png_uint_32 PNG_PIXEL_FORMAT = LITTLE_ENDIAN_PIXELS ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 constexpr J_COLOR_SPACE JPEG_PIXEL_FORMAT = LITTLE_ENDIAN_PIXELS ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr WEBP_CSP_MODE WEBP_PIXEL_FORMAT = LITTLE_ENDIAN_PIXELS ? MODE_bgrA : MODE_Argb;
 /// A header that claims more than this is damaged.
 constexpr unsigned LONGEST_SIDE = 16384;
 
@@ -52,6 +54,20 @@ bool decodePng(const std::string& bytes, Decode extent, Bitmap& bitmap) {
   }
   png_image_free(&png);
   return sound;
+}
+
+bool decodeWebP(const std::string& bytes, Decode extent, Bitmap& bitmap) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  WebPDecoderConfig webp;
+  const bool sound = WebPInitDecoderConfig(&webp) &&
+                     WebPGetFeatures(data, bytes.size(), &webp.input) == VP8_STATUS_OK &&
+                     resize(bitmap, webp.input.width, webp.input.height, extent);
+  if (!sound || extent == Decode::Header) return sound;
+  webp.output.colorspace = WEBP_PIXEL_FORMAT;
+  webp.output.is_external_memory = 1;
+  webp.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.row(0)), bitmap.bytesPerRow(),
+                        bitmap.pixels.size() * sizeof(std::uint32_t)};
+  return WebPDecode(data, bytes.size(), &webp) == VP8_STATUS_OK;
 }
 
 /// libjpeg reports a fault through a callback that must not return, hence the long jump.
@@ -96,8 +112,9 @@ Bitmap decode(engine::FileSystem& files, const std::string& path, Decode extent)
   const auto bytes = files.read(path);
   if (!bytes) throw engine::AssetError("cannot read the picture \"" + path + "\"");
   Bitmap bitmap;
-  const bool sound =
-      bytes->starts_with("\x89PNG") ? decodePng(*bytes, extent, bitmap) : JpegDecoder().decode(*bytes, extent, bitmap);
+  const bool sound = bytes->starts_with("\x89PNG") ? decodePng(*bytes, extent, bitmap)
+                     : bytes->starts_with("RIFF")  ? decodeWebP(*bytes, extent, bitmap)
+                                                   : JpegDecoder().decode(*bytes, extent, bitmap);
   if (!sound) throw engine::AssetError("damaged picture \"" + path + "\"");
   return bitmap;
 }

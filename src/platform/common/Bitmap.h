@@ -30,7 +30,8 @@ struct Bitmap {
   Bitmap cropped(const engine::Rect& frame) const;
 };
 
-// Picture files are PNG or JPEG whatever their name. Both functions throw `AssetError` for a missing or damaged one.
+// Picture files are PNG, WebP or JPEG whatever their name. Both of these throw `AssetError` for a missing or damaged
+// one.
 
 /// Decodes only the header.
 engine::Size pictureSize(engine::FileSystem& files, const std::string& path);
