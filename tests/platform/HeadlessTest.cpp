@@ -80,7 +80,7 @@ TEST(Host, AnswersForTheScreenAndHoldsARewardUntilItIsTaken) {
 
 TEST(Pictures, AreToldApartByContentAndReportedByNameWhenDamaged) {
   Scratch scratch;
-  for (const std::string codec : {"png", "mjpeg"}) {
+  for (const std::string codec : {"png", "mjpeg", "libwebp"}) {
     const std::string path = scratch.generate(codec + ".png", "testsrc=s=120x80", "-frames 1 -c " + codec);
     EXPECT_EQ(loadPicture(scratch.files, path).at(60, 79).a, 255);
 

@@ -26,6 +26,7 @@ void DesktopGraphics::show(const engine::DrawList& list) {
   if (!renderer) return;
   renderer->render(list);
   renderer->present();
+  ++framesShown;
 }
 
 DesktopPlatform::DesktopPlatform(const Options& options, std::string resourceDirectory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <random>
 
 #include "platform/common/FileGraphics.h"
@@ -24,6 +25,8 @@ class DesktopGraphics : public FileGraphics {
   void prepare(const engine::Texture& texture) override;
   std::shared_ptr<engine::Movie> openMovie(const std::string& path) override;
   void show(const engine::DrawList& list);
+
+  std::atomic<int> framesShown = 0;
 
  private:
   Mixer& mixer;

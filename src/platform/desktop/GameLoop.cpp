@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/Log.h"
+
 namespace platform {
 namespace {
 
@@ -91,6 +93,7 @@ void GameLoop::drawIfChanged() {
   if (input.onNextPress && !hasMovie(list)) input.onNextPress = nullptr;
   if (list == shown) return;
   desktop.graphics.show(list);
+  if (desktop.graphics.framesShown == 1) engine::log(FIRST_FRAME);
   shown = std::move(list);
 }
 

@@ -11,6 +11,9 @@ namespace platform {
 /// Runs the game on the desktop, from its launch until the window is closed or a signal asks it to end.
 class GameLoop {
  public:
+  /// What the log says once the first frame is on screen.
+  static constexpr auto FIRST_FRAME = "first frame";
+
   GameLoop(DesktopPlatform& desktop, engine::Engine& engine, engine::Application& application)
       : desktop(desktop), engine(engine), application(application), input(desktop.window, engine.stage) {}
   ~GameLoop() { desktop.onMovieView = nullptr; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <span>
 #include <utility>
@@ -64,6 +65,7 @@ struct Renderer::DecodedTexture {
 };
 
 void Renderer::render(const DrawList& list) {
+  decodeInParallel(undecodedTextures(list));
   const PixelSize output = gpu.outputSize();
   toPixels = frame.toPixels(output);
   gpu.beginFrame(frame.fittedInto(output), BARS);
@@ -78,7 +80,7 @@ void Renderer::draw(const DrawFill& fill) {
 }
 
 void Renderer::draw(const DrawPicture& picture) {
-  if (!picture.quad.bounds({{}, {1, 1}}).intersects(frame.rect())) return;
+  if (!isInSight(picture)) return;
   gpu.draw(Mesh().add(toPixels * picture.quad * FLIP, picture.tint), textureOf(picture.picture),
            picture.additive ? Gpu::Blend::Add : Gpu::Blend::Over);
 }
@@ -122,6 +124,30 @@ void Renderer::draw(const DrawMovie& movie) {
   const Transform fitted = Transform::onto({Vec2{0.5f, 0.5f} - share.center(), share});
   draw(DrawFill{movie.quad, Color::BLACK});
   gpu.draw(Mesh().add(toPixels * movie.quad * fitted * FLIP, Color::WHITE), picture.texture);
+}
+
+bool Renderer::isInSight(const DrawPicture& picture) const {
+  return picture.quad.bounds({{}, {1, 1}}).intersects(frame.rect());
+}
+
+std::set<const Texture*> Renderer::undecodedTextures(const DrawList& list) const {
+  std::set<const Texture*> textures;
+  for (const DrawCommand& command : list) {
+    const auto* drawn = std::get_if<DrawPicture>(&command);
+    if (drawn && !drawn->picture.texture->decoded && isInSight(*drawn)) textures.insert(drawn->picture.texture.get());
+  }
+  return textures;
+}
+
+void Renderer::decodeInParallel(const std::set<const Texture*>& textures) {
+  std::vector<std::future<void>> jobs;
+  jobs.reserve(textures.size());
+  for (const Texture* texture : textures) {
+    // The last is left to this thread, which would otherwise only wait.
+    const auto policy = jobs.size() + 1 < textures.size() ? std::launch::async : std::launch::deferred;
+    jobs.push_back(std::async(policy, [this, texture] { decoded(*texture); }));
+  }
+  for (; !jobs.empty(); jobs.pop_back()) jobs.back().get();
 }
 
 Renderer::DecodedTexture& Renderer::decoded(const Texture& texture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/DrawList.h"
 #include "platform/common/Fonts.h"
 #include "platform/desktop/FrameCache.h"
@@ -16,6 +18,8 @@ class Renderer {
   void prepare(const engine::Texture& texture) { decoded(texture); }
   void render(const engine::DrawList& list);
   void present() { gpu.present(); }
+  /// Those that rendering the list would have to decode first.
+  std::set<const engine::Texture*> undecodedTextures(const engine::DrawList& list) const;
 
  private:
   struct DecodedTexture;
@@ -32,6 +36,8 @@ class Renderer {
   void draw(const engine::DrawSegments& drawing);
   void draw(const engine::DrawMovie& movie);
 
+  bool isInSight(const engine::DrawPicture& picture) const;
+  void decodeInParallel(const std::set<const engine::Texture*>& textures);
   DecodedTexture& decoded(const engine::Texture& texture);
   GpuTexture textureOf(const engine::Picture& picture);
   Stamp rasterise(const engine::DrawText& text);

@@ -40,7 +40,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions chosen)
 }
 
 engine::Platform HeadlessPlatform::services() {
-  return {*this, *files, graphics, audio, network, host};
+  return {*this, *files, graphics, options.speaker ? *options.speaker : audio, network, host};
 }
 
 void HeadlessPlatform::pump() {

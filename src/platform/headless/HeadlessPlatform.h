@@ -20,6 +20,8 @@ struct HeadlessOptions {
   engine::Language language = engine::Language::English;
   PixelSize screen = DEFAULT_SCREEN;
   std::uint32_t seed = 1;
+  /// Plays the sounds, which are otherwise only recorded.
+  engine::Audio* speaker = nullptr;
 };
 
 struct MessageBox {
