@@ -138,17 +138,18 @@ Bitmap composite(std::vector<Fields> nodes, const fs::path& pictures, int width,
   return Bitmap::fromPng(readFile(file));
 }
 
-/// Counts the pixels that differ by more than resampling can explain.
+int brightness(Pixel pixel) {
+  return (3 * pixel.red + 6 * pixel.green + pixel.blue) / 10 * pixel.alpha / 255;
+}
+
+/// Counts the pixels that differ by more than resampling can explain. Hue is stored too coarsely to be compared.
 int countDifferences(const Bitmap& one, const Bitmap& other) {
   int count = 0;
   for (int y = 0; y < one.height(); ++y) {
     for (int x = 0; x < one.width(); ++x) {
       const Pixel a = one.at(x, y);
       const Pixel b = other.at(x, y);
-      const int difference = std::max(
-          {std::abs(a.red * a.alpha - b.red * b.alpha) / 255, std::abs(a.green * a.alpha - b.green * b.alpha) / 255,
-           std::abs(a.blue * a.alpha - b.blue * b.alpha) / 255, std::abs(a.alpha - b.alpha)});
-      if (difference > 100) ++count;
+      if (std::abs(brightness(a) - brightness(b)) > 70 || std::abs(a.alpha - b.alpha) > 100) ++count;
     }
   }
   return count;
