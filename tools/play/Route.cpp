@@ -37,11 +37,16 @@ void reachHub(Player& player) {
     const bool isOnHub = Player::topView() != nullptr && Player::topView()->isHub();
     steady = isOnHub && player.canReach("/footer/right") ? steady + 1 : 0;
     // Declining leads on from every question; any other screen goes on at a tap.
-    for (const char* button : {"/frame/No", "/frame/Yes", "/close", "/sentence", "/fade"}) {
+    for (const char* button : {"/frame/No", "/frame/Yes", "/frame/close", "/TutorialLayer.csb/touch",
+                               "/HowToMoveRoom.csb/touch", "/sentence", "/fade"}) {
       if (steady == 0 && player.canReach(button)) player.tap(button);
     }
     player.game.wait(1);
   }
+}
+
+bool Route::Deed::isDone() const {
+  return std::ranges::includes(currentProgress(), gains);
 }
 
 Route::Route(const std::vector<std::filesystem::path>& walkthroughs) : folder(walkthroughs.front().parent_path()) {
@@ -60,26 +65,29 @@ void Route::record() {
   HeadlessGame game;
   Player player(game);
   Script script(player, folder, ".");
-  std::size_t index = 0;
+  Moment now;
   game.afterStep = [&] {
-    SavedFiles saved = game.savedFiles();
-    if (moments.empty() || moments.back().saved != saved) moments.push_back({std::move(saved), index});
+    now.saved = game.savedFiles();
+    if (moments.empty() || moments.back().saved != now.saved) moments.push_back(now);
   };
   for (Deed& deed : deeds) {
+    deed.lines = Script::flatten(deed.file);
     deed.saved = game.savedFiles();
     deed.startsInHouse = isOnHouseHub();
     const Progress before = currentProgress();
-    script.playFile(deed.file);
+    for (now.line = 0; now.line < deed.lines.size(); ++now.line) script.playLine(deed.lines[now.line]);
     std::ranges::set_difference(currentProgress(), before, std::inserter(deed.gains, deed.gains.end()));
-    ++index;
+    ++now.deed;
   }
 }
 
-void Route::playFromHub(const Deed& deed, Player& player, bool skipsFailures) const {
-  Script script(player, folder, ".");
-  if (isBonusStage() && deed.startsInHouse != isOnHouseHub()) {
-    script.playFile(folder / "bonus" / (deed.startsInHouse ? "enter-house.play" : "leave-house.play"));
-  }
-  script.skipsFailures = skipsFailures;
-  script.playFile(deed.file);
+void Route::goToStartOf(const Deed& deed, Player& player) const {
+  if (!isBonusStage() || deed.startsInHouse == isOnHouseHub()) return;
+  Script(player, folder, ".")
+      .playFile(folder / "bonus" / (deed.startsInHouse ? "enter-house.play" : "leave-house.play"));
+}
+
+void Route::play(const Deed& deed, Player& player) const {
+  goToStartOf(deed, player);
+  Script(player, folder, ".").playFile(deed.file);
 }

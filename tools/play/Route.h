@@ -18,11 +18,13 @@ class Route {
  public:
   struct Deed {
     std::filesystem::path file;
+    std::vector<std::string> lines;
     /// As things stood just before it.
     SavedFiles saved;
     bool startsInHouse = false;
     Progress gains;
 
+    bool isDone() const;
     /// Not a deed but a way between them, such as from the title into the game.
     bool isPassage() const { return gains.empty() || file.parent_path().filename() == "walkthroughs"; }
   };
@@ -31,13 +33,16 @@ class Route {
   struct Moment {
     SavedFiles saved;
     std::size_t deed = 0;
+    std::size_t line = 0;
   };
 
   /// The walkthroughs follow each other from a first launch.
   explicit Route(const std::vector<std::filesystem::path>& walkthroughs);
 
-  /// Plays the deed from a hub, first crossing between the grove and the house if the bonus stage calls for it.
-  void playFromHub(const Deed& deed, Player& player, bool skipsFailures = false) const;
+  /// Crosses between the grove and the house, if the deed calls for it in the bonus stage.
+  void goToStartOf(const Deed& deed, Player& player) const;
+  /// From whichever hub the player is on.
+  void play(const Deed& deed, Player& player) const;
 
   std::vector<Deed> deeds;
   std::vector<Moment> moments;

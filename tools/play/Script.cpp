@@ -21,6 +21,17 @@ bool isNumber(const std::string& word) {
   return !word.empty() && word.find_first_not_of("-.0123456789") == std::string::npos;
 }
 
+Words wordsOf(const std::string& line) {
+  std::istringstream text(line.substr(0, line.find('#')));
+  return {std::istream_iterator<std::string>(text), {}};
+}
+
+std::ifstream openScript(const std::filesystem::path& file) {
+  std::ifstream lines(file);
+  if (!lines) throw PlayError("cannot read " + file.string());
+  return lines;
+}
+
 std::string take(Words& words) {
   if (words.empty()) throw PlayError("the line is incomplete");
   std::string first = words.front();
@@ -133,8 +144,7 @@ void Script::expect(Words claim) {
 }
 
 void Script::playLine(const std::string& line) {
-  std::istringstream text(line.substr(0, line.find('#')));
-  Words words{std::istream_iterator<std::string>(text), {}};
+  Words words = wordsOf(line);
   if (words.empty()) return;
   const std::string name = take(words);
   if (!commands.contains(name)) throw PlayError("unknown command");
@@ -149,16 +159,32 @@ void Script::play(std::istream& lines, const std::string& name) {
     try {
       playLine(line);
     } catch (const std::exception& error) {
-      if (skipsFailures && dynamic_cast<const PlayError*>(&error) != nullptr) continue;
       throw PlayError(name + ":" + std::to_string(number) + ": " + line + "\n  " + error.what());
     }
   }
 }
 
 void Script::playFile(const std::filesystem::path& file) {
-  std::ifstream lines(file);
-  if (!lines) throw PlayError("cannot read " + file.string());
+  std::ifstream lines = openScript(file);
   const auto outer = std::exchange(folder, file.parent_path());
   play(lines, file.filename());
   folder = outer;
+}
+
+std::vector<std::string> Script::flatten(const std::filesystem::path& file) {
+  std::vector<std::string> flat;
+  std::ifstream lines = openScript(file);
+  for (std::string line; std::getline(lines, line);) {
+    Words words = wordsOf(line);
+    if (words.empty()) continue;
+    const std::string name = take(words);
+    if (name == "include") {
+      std::ranges::copy(flatten(file.parent_path() / take(words)), std::back_inserter(flat));
+    } else if (name == "go") {
+      for (const std::string& path : words) flat.push_back("tap " + path);
+    } else {
+      flat.push_back(line);
+    }
+  }
+  return flat;
 }

@@ -18,14 +18,13 @@ class Script {
 
   void play(std::istream& lines, const std::string& name);
   void playFile(const std::filesystem::path& file);
-
-  /// Passes over the lines that fail, to finish a deed that was begun before.
-  bool skipsFailures = false;
+  void playLine(const std::string& line);
+  /// The file's commands, with every `include` followed and every `go` taken apart into its taps.
+  static std::vector<std::string> flatten(const std::filesystem::path& file);
 
  private:
   void addTouchCommands();
   void addGameCommands();
-  void playLine(const std::string& line);
   /// Takes "X Y" or a node's path from the front of the words.
   Vec2 takePoint(Words& words, bool mustReach);
   void expect(Words claim);
