@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Assets::addSearchPath(const std::string& folder) {
+  const std::string& path = searchPaths.emplace_back(root + folder + "/");
+  // Listing each folder once is far cheaper than probing all of them for every picture.
+  for (const std::string& name : files.list(path)) foundPaths.try_emplace(name, path + name);
+}
+
 std::optional<std::string> Assets::find(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (name.starts_with('/')) return files.exists(name) ? std::optional(name) : std::nullopt;

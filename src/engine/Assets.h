@@ -18,7 +18,7 @@ class Assets {
  public:
   Assets(FileSystem& files, std::string root) : files(files), root(std::move(root)) {}
 
-  void addSearchPath(const std::string& folder) { searchPaths.push_back(root + folder + "/"); }
+  void addSearchPath(const std::string& folder);
   /// The full path of the first match; a name that is a full path already is only checked.
   std::optional<std::string> find(const std::string& name);
   /// Like `find`, but throws `AssetError` when there is no such file.

@@ -102,6 +102,9 @@ void Script::addGameCommands() {
   commands["inspect"] = [this](Words words) { player.inspect(take(words)); };
   commands["close"] = [this](const Words&) { player.closeItem(); };
   commands["serve"] = [this](const Words&) { serveSushi(player); };
+  commands["dismiss"] = [this](Words words) {
+    if (const std::string path = take(words); player.canReach(path)) player.tap(path);
+  };
   commands["go"] = [this](const Words& words) {
     for (const std::string& path : words) player.tap(path);
   };
