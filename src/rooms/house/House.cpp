@@ -153,6 +153,7 @@ void House::showLeft() {
                        {"kettle", IroriKettle::isHanging()},
                        {"liquor", isUsed(BankNote) && !isGot(LiquorBottle)},
                        {"open", isUsed(HouseScrewdriver)},
+                       {"open/baby", !isUsed(ReadyBabyBottle)},
                        {"soup", isUsed(HotKettle) && !isDone(ArrowShot)},
                        {"sukiyaki", isBonusStage()},
                        {"vm_display", isBonusStage()},

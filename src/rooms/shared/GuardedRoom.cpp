@@ -1,5 +1,7 @@
 #include "rooms/shared/GuardedRoom.h"
 
+#include <algorithm>
+
 std::optional<LockOn> Guard::doorLock() const {
   if (story && !isDone(story->solved)) return story;
   if (bonus && isBonusStage() && !isDone(bonus->solved)) return bonus;
@@ -15,7 +17,8 @@ bool Guard::takeHandBack() const {
   if (!(story && story->isPending()) && !(bonus && bonus->isPending())) return false;
   if (story) complete(story->opened());
   if (bonus && isBonusStage()) complete(bonus->opened());
-  if (extraBlockSeconds > 0) blockTouches(extraBlockSeconds);
+  // The lock's own block is gone if the game was quit just after solving it.
+  blockTouches(std::max(openingDelay, extraBlockSeconds));
   return true;
 }
 
@@ -27,6 +30,11 @@ void GuardedRoom::loadLayer() {
 
 void GuardedRoom::openWhenSolved(const Guard& guard, Callback opening) {
   openings.emplace_back(guard, std::move(opening));
+}
+
+void GuardedRoom::guardLid(const Guard& guard, const Callback& opening) {
+  onTap("touch", [this, guard, opening] { unlockOr(guard.lidLock(), opening); });
+  openWhenSolved(guard, opening);
 }
 
 void GuardedRoom::unlockOr(const std::optional<LockOn>& lock, const Callback& opening) const {

@@ -21,7 +21,7 @@ LockOn lock() {
 struct Guard {
   std::optional<LockOn> story;
   std::optional<LockOn> bonus;
-  /// A further block on input from the moment a lock hands back.
+  /// Input is blocked from the moment a lock hands back until the opening, or for this long if that is longer.
   float extraBlockSeconds = 0;
   /// Seconds from the moment a lock hands back to the opening.
   float openingDelay = 1;
@@ -43,6 +43,9 @@ class GuardedRoom : public ObjectLayer {
  protected:
   /// Runs `opening` shortly after one of the guard's locks hands back. Guards are checked in the order of these calls.
   void openWhenSolved(const Guard& guard, Callback opening);
+  /// Guards the node "touch": a tap on it leads to the current stage's lock until that is solved, and then to
+  /// `opening`.
+  void guardLid(const Guard& guard, const Callback& opening);
   /// Shows the lock if there is one, and otherwise opens at once.
   void unlockOr(const std::optional<LockOn>& lock, const Callback& opening) const;
 

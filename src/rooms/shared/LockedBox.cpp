@@ -1,9 +1,7 @@
 #include "rooms/shared/LockedBox.h"
 
 void LockedBox::init() {
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, opening] { unlockOr(contents.guard.lidLock(), opening); });
-  openWhenSolved(contents.guard, opening);
+  guardLid(contents.guard, [this] { open(); });
   for (const auto& [name, item] : {contents.story, contents.bonus}) {
     setItemEvent(item, name);
     node(name).setVisible(false);

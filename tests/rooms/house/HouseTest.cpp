@@ -53,8 +53,9 @@ TEST_F(HouseTest, FacingsFollowTheProgress) {
       {{.used = {FilledKettle, PondFish, HouseMatch}}, "left", "kettle steam fire cat", "soup"},
       {{.holding = {Bow, ClosedBabyBottle}, .used = {FilledKettle, HotKettle, HouseMatch, Coin, HouseScrewdriver}},
        "left",
-       "soup arrow_not open",
+       "soup arrow_not open/baby",
        "kettle steam bottle"},
+      {{.used = {HouseScrewdriver, ReadyBabyBottle}}, "left", "open", "open/baby"},
       {{.done = {ArrowShot}, .used = {HotKettle}}, "left", "down kabuto", "soup"},
       {{.done = {ArrowShot, StoryCleared}, .used = {Helmet, BankNote}},
        "left",
@@ -73,6 +74,28 @@ TEST_F(HouseTest, AnEmptyKettleLeftOverTheHearthShowsOnReturn) {
   play("go kotatsu");
   isKettleOverHearth = true;
   play("back; face left; expect shown kettle; expect not shown steam");
+}
+
+// A tap before the door moved by itself would open it, only for it to slide shut again or to open twice.
+TEST_F(HouseTest, AnOpeningLeftOverFromBeforeAQuitCannotBeDisturbed) {
+  struct Case {
+    Given progress;
+    std::string path, door;
+    int slides;
+  };
+  const Case cases[] = {
+      {{.done = {YellowDoorSolved}}, "face back; go fusuma", "left", 1},
+      {{.used = {Helmet}}, "face back; go kabutoView", "2", 2},
+      {{.used = {Pick}}, "face right; go kimonoView", "door", 4},
+  };
+  for (const auto& [progress, path, door, slides] : cases) {
+    SCOPED_TRACE(path);
+    startInHouse(progress);
+    play(path);
+    player().tap(player().centerOf(door));
+    wait(4);
+    EXPECT_EQ(timesPlayed(fileName::DRAWER_OPEN), slides);
+  }
 }
 
 TEST_F(HouseTest, TheAlcoveOpensWhateverStandsInIt) {

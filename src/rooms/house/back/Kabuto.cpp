@@ -18,6 +18,8 @@ void KabutoView::loadLayer() {
   for (const int number : PANELS) node(number).setTouchEnabled(isUsed(Helmet));
   if (!isUsed(Helmet) || isDone(HelmetPanelsReleased)) return;
   complete(HelmetPanelsReleased);
+  // The stand's own block is gone if the game was quit as the helmet went on.
+  blockTouches(1);
   after(1, [this] {
     slidePanel(2);
     slidePanel(3);

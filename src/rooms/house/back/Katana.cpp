@@ -31,10 +31,7 @@ void KatanaView::setupSword(Node& sword) {
 }
 
 void KatanaLookup::init() {
-  const Guard guard{.story = lock<KatanaInput>(), .bonus = lock<KatanaInput2>()};
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, guard, opening] { unlockOr(guard.lidLock(), opening); });
-  openWhenSolved(guard, opening);
+  guardLid({.story = lock<KatanaInput>(), .bonus = lock<KatanaInput2>()}, [this] { open(); });
   setItemEvent(Cord, "open/item1");
   setItemEvent(BonusBow, "open/item2");
 }

@@ -6,10 +6,7 @@
 using enum ItemType;
 
 void Lantern::init() {
-  const Guard guard{.story = lock<LanternInput>()};
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, guard, opening] { unlockOr(guard.doorLock(), opening); });
-  openWhenSolved(guard, opening);
+  guardLid({.story = lock<LanternInput>()}, [this] { open(); });
   setItemEvent(HouseGlue, "item");
   node("item").setVisible(false);
 }

@@ -27,6 +27,8 @@ void KimonoView::init() {
 void KimonoView::loadLayer() {
   if (isPickSceneRunning()) {
     complete(KimonoDoorOpened);
+    // The pick's own block is gone if the game was quit during its scene.
+    blockTouches(2);
     after(2, [this] { open(); });
   }
   showWhen({{"pick1", isUsed(Pick)},

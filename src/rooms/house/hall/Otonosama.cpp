@@ -48,7 +48,9 @@ void Otonosama::loadLayer() {
   if (!isDone(PowerOn) || isDone(HallPowerSceneSeen)) return;
   complete(HallPowerSceneSeen);
   // After a quit the scene plays without the light switch, whose block would otherwise cover it.
-  blockTouches(8);
+  constexpr float SCENE_SECONDS = 8;
+  blockTouches(SCENE_SECONDS);
+  hideButtons(SCENE_SECONDS);
   node("darero").run(delay(2), fadeOut(1), delay(2), [] { behindCurtain([] { goBack(); }); });
 }
 

@@ -6,10 +6,7 @@
 using enum ConditionType;
 
 void SuitcaseView::init() {
-  const Guard guard{.story = lock<SuitcaseInput>()};
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, guard, opening] { unlockOr(guard.doorLock(), opening); });
-  openWhenSolved(guard, opening);
+  guardLid({.story = lock<SuitcaseInput>()}, [this] { open(); });
   onTap("item", [this] { takeCard(); });
 }
 

@@ -20,6 +20,7 @@ void IroriFish::loadLayer() {
       {"kettle", IroriKettle::KettleFlg},
       {"baby", !isUsed(ReadyBabyBottle)},
       {"bolt", !isUsed(HouseScrewdriver)},
+      {"open", isUsed(HouseScrewdriver)},
   });
   node("fish").setOpaque(isUsed(PondFish));
 }

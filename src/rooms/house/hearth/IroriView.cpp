@@ -2,13 +2,14 @@
 
 #include "rooms/house/hearth/IroriDishes.h"
 #include "rooms/house/hearth/IroriKettle.h"
+#include "rooms/shared/Cat.h"
 
 using enum ConditionType;
 using enum ItemType;
 
 void IroriView::init() {
   onTap("center", [this] { lookAtFire(); });
-  onTap("cat_touch", [this] { strokeCat(); });
+  onTap("cat_touch", [this] { meow(node("cat_touch")); });
   onTap("samurai", [this] { lookAtOldMan(); });
   onTap("fish_touch", opens<IroriFish>());
   onTap("zabuton", opens<IroriZabuton>());
@@ -21,6 +22,7 @@ void IroriView::loadLayer() {
       {"baby_close", !isCotOpen},
       {"bolt", !isCotOpen},
       {"baby_open", isCotOpen && !isUsed(BabyBottleLid)},
+      {"baby_waiting", isCotOpen && isUsed(BabyBottleLid) && !isUsed(ReadyBabyBottle)},
       {"cat", IroriFish::isGrilling()},
       {"cat_touch", IroriFish::isGrilling()},
       {"down", isDone(ArrowShot)},
@@ -49,12 +51,6 @@ void IroriView::lookAtOldMan() {
   } else {
     showNextLayer(IroriMisoSoup::create());
   }
-}
-
-void IroriView::strokeCat() {
-  Node& cat = node("cat_touch");
-  playEffect(fileName::CAT);
-  cat.setTouchEnabled(false).after(1, [&cat] { cat.setTouchEnabled(true); });
 }
 
 void IroriSukiyaki::init() {

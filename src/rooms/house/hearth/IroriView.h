@@ -13,7 +13,6 @@ class IroriView : public View<IroriView> {
   void init() override;
   void lookAtFire();
   void lookAtOldMan();
-  void strokeCat();
 };
 
 /// The old man, dazed by the helmet that has landed on him.

@@ -66,7 +66,7 @@ void HishaBlind::escape() {
   NativeLauncher::hideHeaderBanner();
   front().run(scaleTo(5, 2));
   SoundManager::getInstance().stopMusic(5);
-  GameScene::current()->hiddenButtons();
+  if (GameScene* scene = GameScene::current()) scene->hiddenButtons();
   Node& daylight = currentScene().add(BaseLayer::create(Color::WHITE));
   daylight.setOpacity(0).run(delay(1), fadeIn(4), [this, &daylight] {
     if (Animator::getInstance().canShow(Animator::ENDING_MOVIE)) {

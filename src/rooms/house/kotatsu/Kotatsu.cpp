@@ -1,8 +1,10 @@
 #include "rooms/house/kotatsu/Kotatsu.h"
 
+#include "rooms/house/hearth/IroriDishes.h"
 #include "rooms/house/kotatsu/Concent.h"
 #include "rooms/house/kotatsu/KotatsuBox.h"
 #include "rooms/house/kotatsu/PaperSumo.h"
+#include "rooms/shared/Cat.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -15,7 +17,7 @@ constexpr float QUILT_SECONDS = 0.5f;
 }  // namespace
 
 void Kotatsu::init() {
-  onTap("cat_touch", [this] { strokeCat(); });
+  onTap("cat_touch", [this] { meow(node("cat_touch")); });
   onTap("touch", [this] { tapQuilt(); });
   onTap("box", opens<KotatsuBox>());
   onTap("concent", [this] {
@@ -30,7 +32,7 @@ void Kotatsu::loadLayer() {
       {"hisha", isUsed(Pick)},
       {"connect", isUsed(Cord)},
       {"knife", false},
-      {"cat", !isUsed(PondFish) || !isUsed(HouseMatch)},
+      {"cat", !IroriFish::isGrilling()},
       {"sumo", isUsed(PaperWrestler)},
       {"darero_buttle", isDone(ClockSet)},
       {"dohyo", isBonusStage()},
@@ -38,12 +40,6 @@ void Kotatsu::loadLayer() {
       {"darero", (isDone(PowerOn) && !isBonusStage()) || isGot(Tape)},
       {"cpu", isDone(ClockSet) && !isGot(Tape)},
   });
-}
-
-void Kotatsu::strokeCat() {
-  node("cat_touch").setTouchEnabled(false);
-  playEffect(fileName::CAT);
-  after(1, [this] { node("cat_touch").setTouchEnabled(true); });
 }
 
 void Kotatsu::tapQuilt() {

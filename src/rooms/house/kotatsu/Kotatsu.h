@@ -11,7 +11,6 @@ class Kotatsu : public View<Kotatsu> {
 
  private:
   void init() override;
-  void strokeCat();
   void tapQuilt();
   void open();
   void closeKotatsu();

@@ -3,10 +3,7 @@
 #include "locks/HouseLocks.h"
 
 void KotatsuBox::init() {
-  const Guard guard{.story = lock<KotatsuBoxInput>()};
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, guard, opening] { unlockOr(guard.doorLock(), opening); });
-  openWhenSolved(guard, opening);
+  guardLid({.story = lock<KotatsuBoxInput>()}, [this] { open(); });
   setItemEvent(ItemType::Chopsticks, "item");
   node("item").setVisible(false);
 }

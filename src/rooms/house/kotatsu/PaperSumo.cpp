@@ -1,6 +1,7 @@
 #include "rooms/house/kotatsu/PaperSumo.h"
 
 #include "core/NativeLauncher.h"
+#include "rooms/shared/Flight.h"
 
 using enum ItemType;
 
@@ -18,10 +19,6 @@ bool isRivalInRing() {
 
 Action wobble(float degrees) {
   return forever(rotateTo(0.2f, degrees), rotateTo(0.2f, -degrees));
-}
-
-Action drum(float height) {
-  return forever(moveBy(0.1f, {0, height}), moveBy(0.1f, {0, -height}));
 }
 
 }  // namespace
@@ -51,8 +48,8 @@ void KotatsuPaperSumo::offerRematch() {
 void PaperSumoButtle::init() {
   node("cpu/paper").run(wobble(5));
   node("me/paper").run(wobble(-5));
-  node("left").run(drum(10));
-  node("right").run(drum(-10));
+  bob(node("left"), 0.1f, 10);
+  bob(node("right"), 0.1f, -10);
   onTap("touch", [this] {
     push(GAIN_PER_TAP);
     NativeLauncher::vibration();

@@ -1,9 +1,7 @@
 #include "rooms/outdoor/grove/GateLamp.h"
 
 void GateLamp::init() {
-  const Callback opening = [this] { open(); };
-  onTap("touch", [this, opening] { unlockOr(guard.doorLock(), opening); });
-  openWhenSolved(guard, opening);
+  guardLid(guard, [this] { open(); });
   setItemEvent(item, "item");
   node("item").setTouchEnabled(false);
 }

@@ -4,6 +4,7 @@
 
 #include "locks/BonusLocks.h"
 #include "rooms/outdoor/shrine/Precinct.h"
+#include "rooms/shared/Cat.h"
 
 using enum ItemType;
 
@@ -65,14 +66,8 @@ void OfferBox::tryLid() {
   if (isBonusStage() || (isUsed(Screwdriver) && !isCatOnLid)) {
     open();
   } else if (isCatOnLid) {
-    meow();
+    meow(node("touch"));
   }
-}
-
-void OfferBox::meow() {
-  playEffect(fileName::CAT);
-  node("touch").setTouchEnabled(false);
-  after(1, [this] { node("touch").setTouchEnabled(true); });
 }
 
 void OfferBox::open() {

@@ -29,6 +29,5 @@ class OfferBox : public View<OfferBox, GuardedRoom> {
   void setupScrew(int number);
   void unscrew(int number);
   void tryLid();
-  void meow();
   void open();
 };

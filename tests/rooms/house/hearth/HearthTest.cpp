@@ -47,7 +47,9 @@ TEST_F(HearthTest, TheViewsShowTheProgress) {
   const Case cases[] = {
       {{}, "irori", "baby_close bolt", "open baby_open cat down fish kabuto kettle miso pot fire"},
       {{.used = {PondFish, HotKettle}}, "irori", "fish miso", "cat cat_touch"},
-      {{.used = {HouseScrewdriver}}, "irori", "open baby_open", "baby_close bolt"},
+      {{.used = {HouseScrewdriver}}, "irori", "open baby_open", "baby_close bolt baby_waiting"},
+      {{.used = {HouseScrewdriver, BabyBottleLid}}, "irori", "baby_waiting", "baby_open"},
+      {{.used = {HouseScrewdriver, BabyBottleLid, ReadyBabyBottle}}, "irori", "open", "baby_open baby_waiting"},
       {{.done = {ArrowShot}, .used = {HotKettle}}, "irori", "down kabuto", "miso"},
       {{.done = {ArrowShot}, .holding = {Helmet}}, "irori samurai", "", "item"},
       {{.used = {HouseMatch, FilledKettle, HouseScrewdriver}}, "irori fish_touch", "flames baby", "fish kettle bolt"},
