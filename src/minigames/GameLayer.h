@@ -20,7 +20,7 @@ class GameLayer : public View<GameLayer> {
   void onContactBegin(const engine::Contact& contact) override { game->onContactBegin(contact); }
   bool canShowHint() override { return game->canShowHint(); }
   void incentive() override { game->incentive(); }
-  bool allowsMemoPad() const override { return gameType != GameType::SKATE && gameType != GameType::SUSHI; }
+  bool allowsMemoPad() const override { return game->allowsMemoPad(); }
   bool canMix() override { return game->canMix(); }
   void mix() override { game->mix(); }
   void close(const Callback& completion) override;

@@ -1,6 +1,9 @@
 #include "minigames/MiniGame.h"
 
+#include <algorithm>
+
 #include "core/Common.h"
+#include "core/Constants.h"
 #include "core/CsvManager.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
@@ -22,8 +25,13 @@ void MiniGame::saveRecord(int value) const {
   engine::preferences().setInt(recordKey, value);
 }
 
+int MiniGame::levelAtOpening(int lastStoryLevel, int lastLevel) const {
+  return std::clamp(record() + 1, 1, isBonus ? lastLevel : lastStoryLevel);
+}
+
 Node& MiniGame::loadClearPicture() const {
-  return part("clear").setPicture("clear" + SentenceManager::getInstance().getKey() + ".png");
+  return part(ObjectConstants::ObjectName::CLEAR)
+      .setPicture("clear" + SentenceManager::getInstance().getKey() + ".png");
 }
 
 void MiniGame::setUpHintButton(float drop) {
@@ -39,8 +47,14 @@ void MiniGame::hideItemIcons() {
 }
 
 void MiniGame::shutMemoPad() {
+  isMemoPadShut = true;
   MemoManager::canShowMemo = false;
   onLeave([] { MemoManager::canShowMemo = true; });
+}
+
+void MiniGame::freeMemoPad() {
+  isMemoPadShut = false;
+  MemoManager::canShowMemo = true;
 }
 
 void MiniGame::fillLetterbox() const {

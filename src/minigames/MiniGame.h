@@ -9,6 +9,8 @@ class MiniGame : public ObjectLayer {
   /// The record is kept in the key-value store under this key.
   explicit MiniGame(const char* recordKey);
 
+  bool allowsMemoPad() const override { return !isMemoPadShut; }
+
  protected:
   /// A child of the layout's root.
   template <typename T = Image>
@@ -18,6 +20,9 @@ class MiniGame : public ObjectLayer {
 
   int record() const;
   void saveRecord(int value) const;
+  /// The level after the record. A story win is recorded a moment before it counts, so a game that was quit in between
+  /// has a record that points beyond the story; it plays the story's last level again.
+  int levelAtOpening(int lastStoryLevel, int lastLevel) const;
 
   /// Loads the clear picture in the player's language. It stays transparent until the game fades it in.
   Node& loadClearPicture() const;
@@ -26,8 +31,9 @@ class MiniGame : public ObjectLayer {
   Node& hintButton() const { return part<Node>("hint"); }
   /// Empties the item bar for as long as the game exists.
   void hideItemIcons();
-  /// Keeps the memo pad shut for as long as the game exists.
+  /// Keeps the memo pad shut until `freeMemoPad`, or else for as long as the game exists.
   void shutMemoPad();
+  void freeMemoPad();
   /// For a game without a facing, whose letterbox bands are children of the layout's root.
   void fillLetterbox() const;
   /// `behindCurtain` for a callback that needs the game.
@@ -44,4 +50,5 @@ class MiniGame : public ObjectLayer {
 
  private:
   const char* recordKey;
+  bool isMemoPadShut = false;
 };

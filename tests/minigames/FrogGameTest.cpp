@@ -77,4 +77,17 @@ TEST_F(FrogGameTest, ATapOnTheVanishedFrogBetweenLevelsDoesNothing) {
   EXPECT_FALSE(Player::isInputBlocked());
 }
 
+TEST_F(FrogGameTest, QuittingRightAfterTheStorysWinDoesNotLeadIntoTheBonusLevels) {
+  startStory();
+  for (int level = 1; level <= 3; ++level) {
+    wait(3);
+    winLevel();
+  }
+  killAndResume();
+  ASSERT_FALSE(isDone(ConditionType::FrogGameWon));
+  openGame();
+  winLevel();
+  play("expect done FrogGameWon");
+}
+
 }  // namespace

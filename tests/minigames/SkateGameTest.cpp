@@ -99,4 +99,13 @@ TEST_F(SkateGameTest, ASwipeNeverEndsAsATap) {
   EXPECT_TRUE(isShown(BOARD + "4"));
 }
 
+TEST_F(SkateGameTest, QuittingRightAfterTheStorysWinDoesNotLeadIntoTheBonusLevels) {
+  startInGrove();
+  engine::preferences().setInt(DataManager::SKATE_GAME, 3);
+  openGame();
+  winWithHint();
+  play("expect done IceGameWon");
+  EXPECT_EQ(record(), 3);
+}
+
 }  // namespace

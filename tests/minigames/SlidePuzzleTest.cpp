@@ -111,4 +111,13 @@ TEST_F(SlidePuzzleTest, EveryBonusLevelIsWonEvenWithAHintTakenAfterTheWin) {
   EXPECT_TRUE(isShown("clear"));
 }
 
+TEST_F(SlidePuzzleTest, QuittingRightAfterTheStorysWinDoesNotLeadIntoTheBonusLevels) {
+  startStory();
+  play("go lid hint hint base_1/7 base_1/8; wait 0.5");
+  killAndResume();
+  ASSERT_EQ(record(), 1);
+  openGame();
+  play("include games/slide-story.play");
+}
+
 }  // namespace

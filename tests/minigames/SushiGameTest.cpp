@@ -3,6 +3,7 @@
 
 #include "engine/Label.h"
 #include "minigames/MiniGameTest.h"
+#include "overlays/MemoManager.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST_F(SushiGameTest, AfterTheWinThePrizeWaitsAndNoPlateComes) {
   startStory({.done = {ConditionType::ServingGameWon}});
   wait(10);
   EXPECT_EQ(view().find("plate"), nullptr);
+  play("tap /menu; tap /MenuLayer.csb/close; wait 2");
+  EXPECT_TRUE(MemoManager::canShowMemo);
   play("tap item; expect view SushiLane");
 }
 
@@ -101,6 +104,17 @@ TEST_F(SushiGameTest, TheTwoBeltStageEndsWithTheScoreScroll) {
   play("tap /yes");
   EXPECT_EQ(Player::find("/score"), nullptr);
   EXPECT_EQ(std::ranges::count(game->platform.hostCalls, "jumpUrl", &platform::HostCall::method), 1);
+}
+
+TEST_F(SushiGameTest, TheBeltStandsStillDuringTheFadeToTheTitle) {
+  for (const float lastPlateX : {-10.f, -60.f}) {
+    startBonus(3);
+    Node& plate = firstPlate();
+    play("tap /menu; tap /retry; wait 1");
+    plate.setX(lastPlateX);
+    play("tap /Yes; expect scene title; wait 5");
+    EXPECT_EQ(Player::find("/score"), nullptr);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Constants.h"
 #include "engine/Layout.h"
 
 namespace {
@@ -24,9 +25,10 @@ Spot spotShownBy(const Node& cell) {
 }  // namespace
 
 void FrogGame::init() {
+  level = levelAtOpening(LAST_STORY_LEVEL, LAST_LEVEL);
   hidePetals();
   if (isBonus) hideItemIcons();
-  part("title").setVisible(false);
+  part(ObjectConstants::ObjectName::TITLE).setVisible(false);
   fillLetterbox();
   setup();
 }

@@ -34,7 +34,7 @@ class FrogGame : public View<FrogGame, MiniGame> {
   Node& cellAt(Cell cell) const { return board().child(pond.spots.numberOf(cell)); }
   std::vector<Node*> padsLeft() const;
 
-  int level = record() + 1;
+  int level = 1;
   LilyPond fresh;
   LilyPond pond;
   /// What the hop in progress will come to.

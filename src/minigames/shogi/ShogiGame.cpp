@@ -52,8 +52,8 @@ const OnReset clearPawns(KeptUntil::NewGame, [] {
 }  // namespace
 
 void ShogiGame::init() {
-  // The record is written before the story's win counts, so the story must not go by it.
-  if (isBonus) level = std::clamp(record() + 1, 2, LAST_LEVEL);
+  // The story's picture does not fit the bonus board.
+  if (isBonus) level = std::max(2, levelAtOpening(1, LAST_LEVEL));
   if (isBonus) hideItemIcons();
   if (isTablet()) front().setScale(0.85f);
   setUpHintButton(220);

@@ -40,6 +40,7 @@ void swimIn(Node& figure, float firstWait, float returnAt, float returnSeconds) 
 }  // namespace
 
 void SkateGame::init() {
+  level = levelAtOpening(LAST_STORY_LEVEL, LAST_LEVEL);
   hideRain();
   shutMemoPad();
   hideItemIcons();

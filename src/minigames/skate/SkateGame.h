@@ -44,7 +44,7 @@ class SkateGame : public View<SkateGame, MiniGame> {
   Image& skater() const { return board().child<Image>("santa"); }
   Image& partner() const { return board().child<Image>("goal"); }
 
-  int level = record() + 1;
+  int level = 1;
   IceBoard ice;
   Grid<Node*> stones;
   float cellSize = 0;

@@ -1,5 +1,8 @@
 #include "minigames/slide/SlidePuzzle.h"
 
+#include <algorithm>
+
+#include "core/NativeLauncher.h"
 #include "core/SentenceManager.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
@@ -16,6 +19,7 @@ Action liftOff() {
 }  // namespace
 
 void SlidePuzzle::init() {
+  level = levelAtOpening(1, LAST_LEVEL);
   hideItemIcons();
   setUpHintButton(150);
   hintButton().setVisible(false);
@@ -43,6 +47,13 @@ void SlidePuzzle::setupButtons() {
   // A hint taken after a win leaves a board of the previous size.
   if (std::ssize(*currentTiles) != tileCount()) currentTiles = getRandomNum();
   setupTiles(currentTiles);
+  showCard();
+}
+
+void SlidePuzzle::showCard() const {
+  const float roomBelow = card().y() - NativeLauncher::getFrameOutHeight();
+  card().setVisible(true).setScale(std::min(1.f, roomBelow / card().size().height));
+  for (int number = 1; number <= LAST_LEVEL; ++number) card().child(number).setVisible(number == level);
 }
 
 SlideBoard::Arrangement SlidePuzzle::getRandomNum() {
@@ -89,6 +100,7 @@ void SlidePuzzle::replaceTile(int number) {
 
 void SlidePuzzle::clearAnimation() {
   currentTiles.reset();
+  card().setVisible(false);
   hintButton().setVisible(isBonus);
   ignoreInput(level == LAST_LEVEL ? 2 : 1.5f);
   hideButtons(1.5f);

@@ -26,6 +26,8 @@ class SlidePuzzle : public View<SlidePuzzle, MiniGame> {
   void init() override;
   void liftLid();
   void setupButtons();
+  /// Shows the finished picture, as large as the screen below the box allows.
+  void showCard() const;
   SlideBoard::Arrangement getRandomNum();
   void setupTiles(const SlideBoard::Arrangement& arrangement);
   void addTile(int number);
@@ -37,10 +39,11 @@ class SlidePuzzle : public View<SlidePuzzle, MiniGame> {
   int side() const { return level + 2; }
   int tileCount() const { return side() * side(); }
   Node& tier() const { return part<Node>("base_" + std::to_string(level)); }
+  Node& card() const { return part<Node>("card"); }
   float tileSize() const { return tier().size().width / static_cast<float>(side()); }
   Vec2 positionOf(int tile) const;
 
-  int level = record() + 1;
+  int level = 1;
   int lastRandomRow = -1;
   /// Empty until the lid is off.
   std::optional<SlideBoard> board;

@@ -79,6 +79,8 @@ void SushiGame::showRequest(int number) {
 }
 
 void SushiGame::update(float seconds) {
+  // The belt runs on under the menu, but must not win or lose during the fade to the title, perhaps in a new game.
+  if (playScreen() == nullptr) return;
   const float step = counter.beltStep(seconds);
   beltTravel += step;
   dragStart.x -= step;
@@ -210,7 +212,7 @@ void SushiGame::clearAnimation() {
   missCount = 0;
   saveRecord(counter.nextRecord());
   stopUpdates();
-  MemoManager::canShowMemo = true;
+  freeMemoPad();
   complete(ConditionType::ServingGameWon);
   for (int number = 1; number <= counter.customerCount(); ++number) {
     for (const char* name : {"angry", "fukidashi"}) customer(number).child(name).run(fadeOut(1));
@@ -227,7 +229,7 @@ void SushiGame::missPlate(const Node& plate) {
   stopUpdates();
   ignoreInput(1);
   after(1, [this] {
-    if (counter.beltCount() == 2) showResult();
+    if (counter.beltCount() == 2 && playScreen() != nullptr) showResult();
     finish();
   });
 }
