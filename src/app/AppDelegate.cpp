@@ -12,6 +12,15 @@
 #include "core/TextureManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "scenes/FrameLayer.h"
+
+namespace {
+
+void warn(SentenceType message) {
+  SceneManager::getInstance().afterSplash([message] { FrameLayer::warn(sentence(message)); });
+}
+
+}  // namespace
 
 AppDelegate::AppDelegate() {
   Screens::installed = &screens;
@@ -35,10 +44,8 @@ bool AppDelegate::launch() {
     engine::assets().addSearchPath(folder);
   }
   engine::assets().defaultFont = SentenceManager::DEFAULT_FONT;
-  engine::saves().onFailure = [this] { screens.showWarning(sentence(SentenceType::SaveFailed)); };
-  if (restoreDamagedSave()) {
-    SceneManager::getInstance().onNextTitle = [this] { screens.showWarning(sentence(SentenceType::SaveRestored)); };
-  }
+  engine::saves().onFailure = [] { warn(SentenceType::SaveFailed); };
+  if (restoreDamagedSave()) warn(SentenceType::SaveRestored);
   TextureManager::getInstance();
   engine::stage().runScene(SceneManager::getInstance().scene(SceneType::SPLASH));
   DownloadManager::getInstance();

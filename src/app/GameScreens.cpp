@@ -29,10 +29,6 @@ Ptr<Vorn::Scene> GameScreens::createScene(SceneType type) {
                             .tutorial = [] { return TutorialRoom::create(); }});
 }
 
-void GameScreens::showWarning(const std::string& message) {
-  FrameLayer::warn(message);
-}
-
 void GameScreens::showHintCard(const Hint& hint) {
   currentScene().add(HintViewLayer::create(hint), 120);
 }

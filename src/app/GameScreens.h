@@ -6,7 +6,6 @@
 class GameScreens : public Screens {
  public:
   Ptr<Vorn::Scene> createScene(SceneType type) override;
-  void showWarning(const std::string& message) override;
   void showHintCard(const Hint& hint) override;
   void showScriptPicker(Callback onSimplified, Callback onTraditional) override;
 };

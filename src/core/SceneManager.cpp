@@ -13,8 +13,16 @@ Ptr<engine::Scene> SceneManager::scene(SceneType type) {
   holder->physics().onContactBegin([](const engine::Contact& contact) {
     if (PlayScreen* screen = playScreen()) screen->onContactBegin(contact);
   });
-  if (type == SceneType::TITLE && onNextTitle) std::exchange(onNextTitle, nullptr)();
+  for (Callback& callback : std::exchange(waitingForSplash, {})) afterSplash(std::move(callback));
   return holder;
+}
+
+void SceneManager::afterSplash(Callback callback) {
+  if (sceneType == SceneType::SPLASH) {
+    waitingForSplash.push_back(std::move(callback));
+  } else {
+    callback();
+  }
 }
 
 void SceneManager::sceneWithFade(SceneType type) {

@@ -33,13 +33,14 @@ class SceneManager : public Singleton<SceneManager> {
   engine::PhysicsWorld& physics() const;
   void setGravity(Vec2 gravity, float speed) const;
 
-  /// Runs once, when the title scene next becomes current.
-  Callback onNextTitle;
+  /// Runs the callback now, or on the next scene while the splash is showing, which would take a dialog away unread.
+  void afterSplash(Callback callback);
 
  private:
   std::weak_ptr<engine::Scene> physicsScene;
   SceneType sceneType = SceneType::SPLASH;
   std::weak_ptr<Vorn::Scene> currentScene;
+  std::vector<Callback> waitingForSplash;
 };
 
 inline Vorn::Scene& currentScene() {

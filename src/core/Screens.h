@@ -24,7 +24,6 @@ class Screens {
 
   virtual ~Screens() = default;
   virtual Ptr<Vorn::Scene> createScene(SceneType type) = 0;
-  virtual void showWarning(const std::string& message) = 0;
   virtual void showHintCard(const Hint& hint) = 0;
   /// Asks for simplified or traditional Chinese.
   virtual void showScriptPicker(Callback onSimplified, Callback onTraditional) = 0;

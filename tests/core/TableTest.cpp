@@ -100,6 +100,14 @@ TEST_F(TableTest, WithoutASoundSetADamagedSaveStartsAfresh) {
   EXPECT_TRUE(!isGot(Coin) && !isDone(TutorialDone) && isInGrove());
 }
 
+TEST_F(TableTest, ASaveThatFailsDuringTheSplashIsReportedOnTheTitle) {
+  launch();
+  game->platform.files->remove(game->platform.options.dataDirectory);
+  DataManager::getInstance().saveHintCount(1);
+  game->step();
+  EXPECT_TRUE(isWarnedOnTitle());
+}
+
 TEST_F(TableTest, EachResetClearsItsOwnShare) {
   startInGrove({.done = {TutorialBoxOpened, BonusPurpleDoorSolved},
                 .used = {HouseGlue, BonusMatchStick, BonusHammer, ScrewdriverHandle, PurpleDoorCollectible}});
