@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/ReservedNames.h"
+
 /// The names that tie the code to its assets.
 namespace Constants {
 
@@ -63,15 +65,11 @@ inline constexpr std::array LIST{
 namespace ImageFileName {
 inline constexpr auto CLEAR = "clear.png";
 inline constexpr auto AGAIN = "icon_restart.png";
-inline constexpr auto GAUGE = "powerGauge.png";
-inline constexpr auto GAME_TITLE_EN_1 = "title_en_1.png";
-inline constexpr auto GAME_TITLE_EN_2 = "title_en_2.png";
 }  // namespace ImageFileName
 
 namespace TitleScene {
 inline constexpr auto NAME = "TitleScene.csb";
 inline constexpr auto NEW_GAME = "new";
-inline constexpr auto LOAD_GAME = "load";
 inline constexpr auto TITLE = "title";
 inline constexpr auto CREDIT = "credit";
 inline constexpr auto TITLE_NAME = "name";
@@ -116,7 +114,6 @@ inline constexpr auto OTHER_APP = "otherApp";
 inline constexpr auto SHARE = "share";
 inline constexpr auto REVIEW = "review";
 inline constexpr auto RETRY = "retry";
-inline constexpr auto HELP = "help";
 inline constexpr auto SETTING = "setting";
 inline constexpr auto MEMO = "memo";
 }  // namespace MenuLayer
@@ -225,10 +222,6 @@ inline constexpr auto EN_GINGER =
 inline constexpr auto ITEM_MAX = "アイテムがいっぱいです。";
 }  // namespace MessageConstants::FrameLayer
 
-namespace MessageConstants::GameMachine {
-inline constexpr auto EN_PLAY_MORE = "Do you play again?";
-}  // namespace MessageConstants::GameMachine
-
 namespace ObjectConstants::ObjectName {
 inline constexpr auto FRONT = "front";
 inline constexpr auto RIGHT = "right";
@@ -239,22 +232,16 @@ inline constexpr auto CLEAR = "clear";
 inline constexpr auto BLACK = "black";
 inline constexpr auto START = "start";
 inline constexpr auto LABEL = "label";
-inline constexpr auto MESSAGE = "message";
 inline constexpr auto TRASH = "trash";
 inline constexpr auto SHORT = "short";
 inline constexpr auto LONG = "long";
 inline constexpr auto CLOSE = "close";
 inline constexpr auto ITEM = "item";
 inline constexpr auto IMAGE = "image";
-inline constexpr auto GAUGE = "gauge";
 inline constexpr auto OBJ = "obj";
 inline constexpr auto OK = "ok";
 inline constexpr auto ICON = "icon";
 inline constexpr auto WHITE = "white";
-inline constexpr auto ANIMAL = "animal";
 inline constexpr auto FRAME = "frame";
 inline constexpr auto KEY = "key";
-inline constexpr auto RING = "ring";
-inline constexpr auto BAR = "bar";
-inline constexpr auto ALART = "alart";
 }  // namespace ObjectConstants::ObjectName

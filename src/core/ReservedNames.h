@@ -39,4 +39,12 @@ namespace MessageConstants::Common { inline constexpr char UNLOCKED[1]{}, ERROR[
 namespace MessageConstants::GameMachine { inline constexpr char ONE_MORE_PLAY[1]{}, INSERT_COIN[1]{}, POWER[1]{},
     EN_INSERT_COIN[1]{}, EN_POWER[1]{}; }
 namespace CsvConstants::Keys::Hint { inline constexpr char FILENAME[1]{}; }
+
+namespace Constants::ImageFileName { inline constexpr auto GAUGE = "powerGauge.png", GAME_TITLE_EN_1 = "title_en_1.png",
+    GAME_TITLE_EN_2 = "title_en_2.png"; }
+namespace Constants::TitleScene { inline constexpr auto LOAD_GAME = "load"; }
+namespace Constants::MenuLayer { inline constexpr auto HELP = "help"; }
+namespace MessageConstants::GameMachine { inline constexpr auto EN_PLAY_MORE = "Do you play again?"; }
+namespace ObjectConstants::ObjectName { inline constexpr auto MESSAGE = "message", GAUGE = "gauge", ANIMAL = "animal",
+    RING = "ring", BAR = "bar", ALART = "alart"; }
 // clang-format on

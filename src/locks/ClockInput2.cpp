@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Constants.h"
+
 namespace {
 
 /// Clockwise from twelve, from 0 up to 360.
@@ -19,9 +21,10 @@ int nearestMark(float degrees) {
 }  // namespace
 
 void ClockInput2::init() {
+  using namespace ObjectConstants::ObjectName;
   Lock::init();
-  setupNeedle(node("short"), currentShortNeedleAngle, CORRECT_SHORT_ANGLE);
-  setupNeedle(node("long"), currentLongNeedleAngle, CORRECT_LONG_ANGLE);
+  setupNeedle(node(SHORT), currentShortNeedleAngle, CORRECT_SHORT_ANGLE);
+  setupNeedle(node(LONG), currentLongNeedleAngle, CORRECT_LONG_ANGLE);
 }
 
 void ClockInput2::setupNeedle(Node& needle, Kept<int>& angle, int correctAngle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Constants.h"
 #include "core/SceneManager.h"
 #include "scenes/ObjectLayer.h"
 #include "scenes/Weather.h"
@@ -34,15 +35,15 @@ class GameScene : public Vorn::Scene, public PlayScreen {
 
   ItemListLayer& getItemListLayer() const { return itemList; }
   BonusListLayer& getBonusListLayer() const { return bonusList; }
-  Node& header() const { return layout.child("header"); }
-  Node& footer() const { return layout.child("footer"); }
-  Node& backButton() const { return footer().child("back"); }
-  Node& leftButton() const { return footer().child("left"); }
-  Node& rightButton() const { return footer().child("right"); }
+  Node& header() const { return layout.child(Constants::GameScene::HEADER); }
+  Node& footer() const { return layout.child(Constants::GameScene::FOOTER); }
+  Node& backButton() const { return footer().child(Constants::GameScene::BACK); }
+  Node& leftButton() const { return footer().child(Constants::GameScene::LEFT); }
+  Node& rightButton() const { return footer().child(Constants::GameScene::RIGHT); }
   /// A white sheet over everything, transparent until an opening or a change of area tints and fades it.
   Node& curtain() const { return layout.child("white"); }
   Node& sky() const { return layout.child("sky"); }
-  Node& viewHolder() const { return layout.child("layer"); }
+  Node& viewHolder() const { return layout.child(Constants::GameScene::LAYER); }
   /// Holds the item close-up, and the shade that keeps touches from the room meanwhile.
   Node& closeUpHolder() const { return layout.child("itemViewLayer"); }
   Node& closeUpShade() const { return layout.child("layerTouchBlock"); }
