@@ -17,6 +17,7 @@ constexpr int LAUNCHES = 9;
 void report(const std::string& what, double value, const char* unit, double most) {
   std::printf("%-64s %7.2f%-3s at most %g%s%s\n", what.c_str(), value, unit, most, unit,
               value > most ? "  MISSED" : "");
+  std::fflush(stdout);
 }
 
 std::string inMilliseconds(double ours, double yardstick) {
@@ -56,11 +57,11 @@ void reportPlay(const fs::path& scratch, const std::vector<std::string>& scripts
   DrawnPlay play(scratch);
   play.play(scripts);
   const double firstPeak = peakMegabytes(getpid());
-  play.play(scripts);
   reportOpenings(play);
   const double frameMilliseconds = 1000. / engine::Stage::STEPS_PER_SECOND;
   report("own work in a frame of the grove", 100 * median(play.groveFrames) / frameMilliseconds, "%", 5);
   report("peak memory above the empty window", firstPeak - emptyWindowMegabytes, " MB", 300);
+  play.play(scripts);
   report("  more in a second run", peakMegabytes(getpid()) - firstPeak, " MB", 0);
 }
 

@@ -30,7 +30,9 @@ void DesktopGraphics::show(const engine::DrawList& list) {
 }
 
 DesktopPlatform::DesktopPlatform(const Options& options, std::string resourceDirectory)
-    : options(options), resources(std::move(resourceDirectory)), data(options.dataDirectory) {}
+    : options(options), resources(std::move(resourceDirectory)), data(options.dataDirectory) {
+  keepPicturesOutOfTheHeap();
+}
 
 std::string DesktopPlatform::setting(const std::string& name) {
   return readSetting(name, resources);

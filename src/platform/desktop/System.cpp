@@ -1,6 +1,7 @@
 #include "platform/desktop/System.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -65,6 +66,12 @@ bool openLink(const std::string& url) {
   posix_spawnattr_destroy(&attributes);
   if (started) std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
   return started;
+}
+
+void keepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void catchStopSignals() {

@@ -26,6 +26,10 @@ std::string findResourceDirectory();
 /// Hands the link to the system's opener without waiting for it. False when the opener cannot be started.
 bool openLink(const std::string& url);
 
+/// From now on, a block as large as a picture goes back to the system when it is freed. Left in the heap, such blocks
+/// make holes that aligned allocations cannot reuse, and one game's worth of views grows it to a gigabyte.
+void keepPicturesOutOfTheHeap();
+
 /// From now on SIGINT, SIGTERM and SIGHUP only ask the game to end.
 void catchStopSignals();
 bool stopSignalArrived();
