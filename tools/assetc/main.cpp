@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,6 +11,17 @@
 
 namespace assetc {
 namespace {
+
+/// The renderer takes and frees a large surface for every translucent or clipped group. Keeping that memory, rather
+/// than getting fresh pages from the system each time, saves about a quarter of the work.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TOP_PAD, 64 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
+#endif
+}
 
 constexpr std::string_view kUsage =
     R"(usage: assetc compile ASSETS RES [MORE] compile a folder of assets, and one of generated ones, into resources
@@ -61,5 +74,6 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace assetc
 
 int main(int argc, char** argv) {
+  assetc::keepFreedMemory();
   return assetc::run({argv + 1, argv + argc});
 }
