@@ -42,7 +42,7 @@ void DesktopPlatform::log(engine::LogLevel level, const std::string& line) {
   if (level == engine::LogLevel::Error) {
     printError(line);
   } else if (options.verbose) {
-    std::cout << line << std::endl;
+    std::cout << line << '\n' << std::flush;
   }
 }
 

@@ -30,7 +30,7 @@ bool takesInkAt(Vec2 point) {
 }
 
 void paint(Vec2 from, Vec2 to) {
-  const Ptr<Node> paper = BlackPapers::_white;
+  const Ptr<Node>& paper = BlackPapers::_white;
   paper->child<engine::Drawing>("strokes").addSegment(from, to, BRUSH_RADIUS, INK);
 }
 

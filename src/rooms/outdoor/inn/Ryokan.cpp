@@ -24,7 +24,7 @@ void Ryokan::loadLayer() {
 }
 
 void Ryokan::hangPaper() {
-  const Ptr<Node> drawing = BlackPapers::_white;
+  const Ptr<Node>& drawing = BlackPapers::_white;
   if (drawing) node("base").add(drawing).setPosition({132.5f, 620}).setScale(0.597f, 0.68f);
   BlackPapers::tint(drawing ? *drawing : node("base/white"));
 }
