@@ -50,7 +50,7 @@ Label& Label::setBox(Size area) {
 Label& Label::setAlignment(Align horizontal, VerticalAlign vertical) {
   align = horizontal;
   verticalAlign = vertical;
-  return *this;
+  return layOut();
 }
 
 Label& Label::setOutline(Color color, float width) {
@@ -83,7 +83,11 @@ void Label::breakLines() {
   font.path = assets().require(fontName.empty() ? assets().defaultFont : fontName);
   const auto widthOf = [this](const std::string& line) { return graphics().textWidth(font, line); };
   const auto fits = [&](const std::string& line) { return !box || widthOf(line) <= box->width; };
-  for (const std::string& line : wrap(content, fits)) lines.push_back({line, widthOf(line)});
+  // Text that hangs from the top of its box may still be growing, and must not shift as it does.
+  const bool isEvened = box && verticalAlign != VerticalAlign::Top;
+  for (const std::string& line : isEvened ? wrapEvenly(content, box->width, widthOf) : wrap(content, fits)) {
+    lines.push_back({line, widthOf(line)});
+  }
 }
 
 void Label::draw(DrawList& list, const Placement& placed) const {

@@ -14,12 +14,28 @@ bool isUnspaced(const std::string& character) {
   return (character >= "\u3000" && character <= "\u9FFF") || (character >= "\uFF00" && character <= "\uFFEF");
 }
 
+bool isHiragana(const std::string& character) {
+  return character >= "\u3041" && character <= "\u309F";
+}
+
+bool isKatakana(const std::string& character) {
+  return character >= "\u30A1" && character <= "\u30FC";
+}
+
+/// Hiragana mostly spell a word's ending or its particle, and a run of katakana is one word.
+bool continuesJapaneseWord(const std::string& before, const std::string& after) {
+  constexpr std::string_view PAUSES = " 、。！？を";
+  if (isHiragana(after)) return PAUSES.find(before) == std::string_view::npos;
+  return isKatakana(before) && isKatakana(after);
+}
+
 bool mayBreakBetween(const std::string& before, const std::string& after) {
   constexpr std::string_view NEVER_FIRST = " ,.!?:;)、。，．！？：；）」』”…ー〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
   constexpr std::string_view NEVER_LAST = "(（「『“";
   if (NEVER_FIRST.find(after) != std::string_view::npos || NEVER_LAST.find(before) != std::string_view::npos) {
     return false;
   }
+  if (continuesJapaneseWord(before, after)) return false;
   return before == " " || isUnspaced(before) || isUnspaced(after);
 }
 
@@ -106,6 +122,22 @@ std::vector<std::string> wrap(std::string_view text, const std::function<bool(co
     }
   }
   for (std::string& line : lines) line = trimmed(line);
+  return lines;
+}
+
+std::vector<std::string> wrapEvenly(std::string_view text, float width,
+                                    const std::function<float(const std::string&)>& widthOf) {
+  const auto wrapWithin = [&](float limit) {
+    return wrap(text,
+                [&](const std::string& line) { return widthOf(line) <= (words(line).size() > 1 ? limit : width); });
+  };
+  auto lines = wrapWithin(width);
+  if (lines.size() == split(text, "\n").size()) return lines;
+  for (const float share : {0.92f, 0.84f, 0.76f, 0.68f, 0.6f}) {
+    auto narrower = wrapWithin(width * share);
+    if (narrower.size() > lines.size()) break;
+    lines = std::move(narrower);
+  }
   return lines;
 }
 

@@ -68,8 +68,16 @@ TEST_F(AssetTest, StoppedParticlesFinishAndTheScreenThenRests) {
 TEST(Wrapping, BreaksWhereEachLanguageAllows) {
   const auto fitsSix = [](const std::string& line) { return characters(line).size() <= 6; };
   EXPECT_THAT(wrap("go to the inn\n\nabcdefgh", fitsSix), ElementsAre("go to", "the", "inn", "", "abcdef", "gh"));
-  EXPECT_THAT(wrap("竹やぶの中へ。進む", fitsSix), ElementsAre("竹やぶの中", "へ。進む"));
+  EXPECT_THAT(wrap("竹やぶの中へ。進む", fitsSix), ElementsAre("竹やぶの", "中へ。進む"));
+  EXPECT_THAT(wrap("あの箱のポスター", fitsSix), ElementsAre("あの箱の", "ポスター"));
+  EXPECT_THAT(wrap("找找打开箱子。好", fitsSix), ElementsAre("找找打开箱", "子。好"));
   EXPECT_THAT(wrap("대나무 숲으로 가자", fitsSix), ElementsAre("대나무", "숲으로 가자"));
+}
+
+TEST(Wrapping, EvensLinesOutWithoutAddingOneOrSplittingAWord) {
+  const auto length = [](const std::string& line) { return static_cast<float>(line.size()); };
+  EXPECT_THAT(wrapEvenly("open the menu for a hint", 20, length), ElementsAre("open the menu", "for a hint"));
+  EXPECT_THAT(wrapEvenly("helicopter up", 10, length), ElementsAre("helicopter", "up"));
 }
 
 }  // namespace
