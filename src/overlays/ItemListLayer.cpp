@@ -130,14 +130,20 @@ void ItemListLayer::showButton(ItemSlot& slot) {
 void ItemListLayer::setupItemBtn(ItemSlot& slot) {
   slot.button.onTouch([this, &slot](TouchPhase phase, const Touch&) {
     if (phase == TouchPhase::Began) {
-      touchStartPoint = fingerOnScreen();
-      isHoldingItem = true;
-    } else if (phase == TouchPhase::Moved) {
-      dragSlot(slot);
-    } else {
-      releaseSlot(slot);
+      holdSlot(slot);
+    } else if (heldSlot == &slot) {
+      phase == TouchPhase::Moved ? dragSlot(slot) : releaseSlot(slot);
     }
   });
+}
+
+void ItemListLayer::holdSlot(ItemSlot& slot) {
+  // Where a view allows two fingers, the second takes the bar over from the first.
+  if (heldSlot != nullptr) heldSlot->snapHome();
+  heldSlot = &slot;
+  touchStartPoint = fingerOnScreen();
+  isHoldingItem = true;
+  isDragging = false;
 }
 
 void ItemListLayer::dragSlot(ItemSlot& slot) {
@@ -161,6 +167,7 @@ void ItemListLayer::releaseSlot(ItemSlot& slot) {
     slot.flyHome(0.2f);
   }
   isDragging = isHoldingItem = false;
+  heldSlot = nullptr;
 }
 
 Callback ItemListLayer::findUse() {

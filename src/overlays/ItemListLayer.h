@@ -49,6 +49,7 @@ class ItemListLayer : public BaseLayer, public ItemBar {
   void select(ItemSlot& chosen);
   void showButton(ItemSlot& slot);
   void setupItemBtn(ItemSlot& slot);
+  void holdSlot(ItemSlot& slot);
   void dragSlot(ItemSlot& slot);
   void releaseSlot(ItemSlot& slot);
   /// The use that the view or the close-up would make of a drop now; empty when it refuses.
@@ -60,6 +61,7 @@ class ItemListLayer : public BaseLayer, public ItemBar {
   std::vector<ItemSlot> slots;
   std::weak_ptr<ItemViewLayer> itemViewLayer;
   ItemType currentItemType = ItemType::None;
+  ItemSlot* heldSlot = nullptr;
   Vec2 touchStartPoint;
   bool isDragging = false;
 };

@@ -1,6 +1,7 @@
 // An item that is used twice, lost, or used by a touch that was not meant to use it.
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
+#include "engine/Stage.h"
 #include "overlays/ItemListLayer.h"
 #include "overlays/ItemViewLayer.h"
 #include "scenes/GameScene.h"
@@ -53,6 +54,18 @@ TEST_F(ItemBarTest, TheBlockThatAUseLaysOutlastsTheDrop) {
   EXPECT_TRUE(Player::isInputBlocked());
   wait(0.3f);
   EXPECT_FALSE(Player::isInputBlocked());
+}
+
+TEST_F(ItemBarTest, ASecondFingerOnTheBarDoesNotStrandADraggedItem) {
+  startInGrove({.holding = {Carrot, Ink}});
+  engine::stage().setMultiTouchEnabled(true);
+  const Vec2 home = node("@Carrot").position();
+  const Touch second{player().aimAt("@Ink"), 1};
+  play("press @Carrot; move 320 600");
+  engine::stage().touchBegan(second);
+  engine::stage().touchEnded(second);
+  play("release; wait 0.3");
+  EXPECT_EQ(node("@Carrot").position(), home);
 }
 
 TEST_F(ItemBarTest, AFullBarRefusesAPickupUntilThereIsRoom) {
