@@ -5,9 +5,9 @@
 #include "core/NativeLauncher.h"
 
 LineAt::LineAt() : Overlay("LineAt.csb"), panel(layout.child(Constants::FrameLayer::FRAME)) {
-  setWidgetEvent(panel.child("close"), [this] { popOut(); });
+  setWidgetEvent(panel.child("close"), [this] { runAnimation(false); });
   setWidgetEvent(panel.child("image"), [] { openLink("FOLLOW_URL"); });
-  popIn();
+  runAnimation(true);
   DataManager::getInstance().saveLineAt();
 }
 

@@ -8,6 +8,8 @@ class LineAt : public Overlay {
   static Ptr<LineAt> create() { return std::make_shared<LineAt>(); }
   LineAt();
 
+  void runAnimation(bool open) { open ? popIn() : popOut(); }
+
  private:
   void popIn();
   void popOut();

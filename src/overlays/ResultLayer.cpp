@@ -1,29 +1,18 @@
 #include "overlays/ResultLayer.h"
 
-#include "core/NativeLauncher.h"
-#include "core/Play.h"
-#include "engine/Engine.h"
 #include "engine/Label.h"
-#include "engine/Layout.h"
 
-Ptr<ResultLayer> ResultLayer::create() {
-  auto scroll = std::make_shared<ResultLayer>();
-  scroll->init();
-  return scroll;
-}
-
-void ResultLayer::init() {
-  layout = &add(engine::loadLayout(LAYER_NAME));
-  setTouchEnabled(false);
+ResultLayer::ResultLayer() : Overlay(LAYER_NAME) {
+  setOpacity(DIMMED).setTouchEnabled(false);
   playEffect(fileName::CLAP);
   ignoreInput(3.5f);
-  setText(layout->child<Label>("message"), SentenceType::ScoreHeading);
-  setWidgetEvent(layout->child("yes"), [this] {
+  setText(layout.child<Label>("message"), SentenceType::ScoreHeading);
+  setWidgetEvent(layout.child("yes"), [this] {
     removeFromParent();
-    NativeLauncher::jumpUrl(engine::device().setting("STORE_URL"));
+    openLink("STORE_URL");
     playEffect(fileName::YES_BTN);
   });
-  setWidgetEvent(layout->child("no"), [this] {
+  setWidgetEvent(layout.child("no"), [this] {
     playEffect(fileName::NO_BTN);
     close();
   });
@@ -31,7 +20,7 @@ void ResultLayer::init() {
 }
 
 void ResultLayer::setScore(const std::string& text) {
-  setText(layout->child<Label>("score"), text);
+  setText(layout.child<Label>("score"), text);
 }
 
 void ResultLayer::close() {
@@ -41,10 +30,10 @@ void ResultLayer::close() {
 }
 
 void ResultLayer::roll(float seconds, float rollerY, float paperScale, Callback then) {
-  layout->child("scroll").run(moveTo(seconds, {320, rollerY}).easeInOut());
-  layout->child("paper").run(scaleTo(seconds, 1, paperScale).easeInOut(), delay(0.5f), std::move(then));
+  layout.child("scroll").run(moveTo(seconds, {320, rollerY}).easeInOut());
+  layout.child("paper").run(scaleTo(seconds, 1, paperScale).easeInOut(), delay(0.5f), std::move(then));
 }
 
 void ResultLayer::fadeContents(const Action& fade) {
-  for (const char* name : {"yes", "no", "message", "score"}) layout->child(name).run(fade);
+  for (const char* name : {"yes", "no", "message", "score"}) layout.child(name).run(fade);
 }

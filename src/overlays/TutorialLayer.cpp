@@ -26,10 +26,14 @@ constexpr float LEAVE_SECONDS = 0.5f;
 
 TutorialLayer::TutorialLayer() : GuideLayer(Names::NAME, PAGES.front().name) {
   complete(ConditionType::TutorialDone);
-  for (const auto& [name, caption] : PAGES) setCaption(layout.child(name), JAPANESE_CAPTION, caption);
+  localize();
   currentPage().child("image").run(forever(rotateTo(0.5f, -5).easeInOut(), rotateTo(0.5f, 5).easeInOut()));
   setWidgetEvent(layout.child("touch"), [this] { turnPage(); });
   setupSkipButton();
+}
+
+void TutorialLayer::localize() {
+  for (const auto& [name, caption] : PAGES) setCaption(layout.child(name), JAPANESE_CAPTION, caption);
 }
 
 void TutorialLayer::setupSkipButton() {

@@ -9,6 +9,7 @@ class TutorialLayer : public GuideLayer {
   TutorialLayer();
 
  private:
+  void localize();
   void setupSkipButton();
   void turnPage();
   void showNextPage();
