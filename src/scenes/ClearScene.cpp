@@ -49,6 +49,7 @@ void ClearScene::showNextLayer() {
       return showBonusNotice();
     case Next::ReviewPrompt:
       next = Next::Title;
+      takeABow();
       return NativeLauncher::showReviewAlart();
     case Next::Title:
       return sceneTransition();
@@ -60,6 +61,13 @@ void ClearScene::showBonusNotice() {
                                                  FrameLayer::fileName::WARNING);
   notice->hideBorder();
   notice->show();
+}
+
+void ClearScene::takeABow() {
+  GameManager::getInstance().showParticle(closingWords.screenBox().center(), "alice.plist", 1, false);
+  closingWords.run(scaleTo(0.12f, 1.1f).easeOut(), scaleTo(0.25f, 1).easeInOut());
+  closingWords.child("cue").run(fadeOut(0.2f));
+  closingWords.child("home").run(fadeIn(0.4f));
 }
 
 void ClearScene::sceneTransition() {

@@ -15,6 +15,8 @@ class ClearScene : public Vorn::Scene {
   void settle();
   void showNextLayer();
   static void showBonusNotice();
+  /// Answers the tap that asks for the review prompt, which a host need not show, and marks the way to the title.
+  void takeABow();
   static void sceneTransition();
 
   const bool allFound;

@@ -147,7 +147,7 @@ TEST_F(SceneFlowTest, WithEveryCandyFoundThereIsNoNoticeAndTheHuntStartsAgain) {
   switchTo(SceneType::CLEAR);
   play("wait 13.1; expect not got PurpleDoorCollectible");
   EXPECT_EQ(node("/clear_back").position(), (Vec2{-225, 11.5f}));
-  play("tap /sentence; expect not shown /Yes; tap /sentence; expect scene title");
+  play("tap /sentence; expect not shown /Yes; expect shown /sentence/home; tap /sentence; expect scene title");
 }
 
 }  // namespace
