@@ -51,6 +51,12 @@ enum class SentenceType {
   CandyHelicopter = 67,
   HowToMoveRoom = 96,
 
+  // The panel of posters, and the credits.
+  MoreGames = 202,
+  CreditsMakers = 203,
+  CreditsSources = 204,
+  CreditsThanks = 205,
+
   // The score scroll.
   ScoreHeading = 78,
   PlateUnit = 94,

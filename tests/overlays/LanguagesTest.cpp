@@ -1,5 +1,6 @@
 // Text that is cut off, too small to read, or shown as empty boxes, in any language on any screen.
 #include "OverlayTest.h"
+#include "core/Constants.h"
 #include "core/CsvManager.h"
 #include "core/Records.h"
 #include "core/SentenceManager.h"
@@ -7,7 +8,12 @@
 #include "engine/Text.h"
 #include "overlays/HintViewLayer.h"
 #include "overlays/HowToMoveRoom.h"
+#include "overlays/ResultLayer.h"
 #include "overlays/TutorialLayer.h"
+#include "overlays/toolkit/GameAdLayer.h"
+#include "overlays/toolkit/HintAlertLayer.h"
+#include "overlays/toolkit/SentenceLayer.h"
+#include "scenes/CreditScene.h"
 #include "scenes/FrameLayer.h"
 
 namespace {
@@ -58,6 +64,7 @@ TEST_P(LanguagesTest, EveryOverlayIsReadable) {
     start(screen);
     expectReadable(TutorialLayer::create());
     expectReadable(HowToMoveRoom::create());
+    expectReadable(ResultLayer::create());
     using enum SentenceType;
     for (const auto message : {HintOffer, HintUnavailable, ItemBarFull, BackToTitleQuestion, BonusStage,
                                RestartQuestion, TutorialOffer, SaveFailed, SaveRestored}) {
@@ -67,6 +74,26 @@ TEST_P(LanguagesTest, EveryOverlayIsReadable) {
     expectReadable(node("/MenuLayer.csb"));
     expectReadable(node("/SettingLayer.csb"));
     expectReadable(node("/list").setY(700));
+  }
+}
+
+TEST_P(LanguagesTest, TheToolkitAndTheCreditsAreReadable) {
+  namespace Messages = MessageConstants::FrameLayer;
+  for (const auto& screen : {platform::HeadlessOptions{}, TALL_PHONE, TABLET}) {
+    start(screen);
+    expectReadable(CreditScene::create());
+    expectReadable(GameAdLayer::create());
+    const std::string question = sentence(SentenceType::RestartQuestion);
+    HintAlertLayer& alert = *HintAlertLayer::createWithText(question, "");
+    expectReadable(alert);
+    for (const char* captioned :
+         {Messages::HINT_MOVIE, Messages::NEW_GAME, Messages::ITEM_MAX, Messages::NOT_HINT_MOVIE, Messages::GINGER}) {
+      alert.setMessage(captioned);
+      expectReadable(alert);
+    }
+    SentenceLayer& window = currentScene().add(SentenceLayer::createWithText(question, "|"));
+    window.onTouchBegan();
+    expectReadable(window);
   }
 }
 

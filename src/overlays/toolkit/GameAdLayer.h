@@ -10,6 +10,7 @@ class GameAdLayer : public Overlay {
 
   GameAdLayer() : Overlay(Constants::GameAdLayer::NAME) {
     Node& display = layout.child(Constants::GameAdLayer::DISPLYA).run(fadeIn(0.5f));
+    setLabel(display, SentenceType::MoreGames);
     for (int tag = 0; Node* poster = display.findByTag(tag); ++tag) {
       setWidgetEvent(*poster, [] { openLink("STORE_URL"); });
     }
