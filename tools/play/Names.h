@@ -8,3 +8,4 @@
 // By the enumerator's name. An unknown one throws `PlayError`.
 ItemType itemNamed(const std::string& name);
 ConditionType conditionNamed(const std::string& name);
+std::string nameOf(ItemType item);

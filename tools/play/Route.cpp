@@ -14,6 +14,38 @@ bool isOnHouseHub() {
   return Player::topView() != nullptr && Player::topView()->role() == ObjectLayer::Role::HouseHub;
 }
 
+/// Follows the lines from each hub, for as long as they are taps that change nothing, and keeps the fewest that lead
+/// into each view.
+class WayFinder {
+ public:
+  using Ways = std::map<std::pair<std::string, std::string>, std::vector<std::string>>;
+
+  explicit WayFinder(Ways& ways) : ways(ways) {}
+
+  void afterLine(const std::string& line) {
+    const ObjectLayer* view = Player::topView();
+    if (view != nullptr && view->isHub()) {
+      hub = Player::viewName();
+      lines = {"face " + view->currentFacing().name()};
+      progress = currentProgress();
+      isOnWay = true;
+      return;
+    }
+    isOnWay = isOnWay && view != nullptr && line.starts_with("tap ") && currentProgress() == progress;
+    if (!isOnWay) return;
+    lines.push_back(line);
+    std::vector<std::string>& known = ways[{hub, Player::viewName()}];
+    if (known.empty() || lines.size() < known.size()) known = lines;
+  }
+
+ private:
+  Ways& ways;
+  std::string hub;
+  std::vector<std::string> lines;
+  Progress progress;
+  bool isOnWay = false;
+};
+
 }  // namespace
 
 Progress currentProgress() {
@@ -65,17 +97,24 @@ void Route::record() {
   HeadlessGame game;
   Player player(game);
   Script script(player, folder, ".");
+  WayFinder wayFinder(ways);
   Moment now;
   game.afterStep = [&] {
     now.saved = game.savedFiles();
     if (moments.empty() || moments.back().saved != now.saved) moments.push_back(now);
+    std::vector<std::string>& views = deeds[now.deed].views;
+    const bool isNew = std::ranges::find(views, Player::viewName()) == views.end();
+    if (Player::topView() != nullptr && !Player::topView()->isHub() && isNew) views.push_back(Player::viewName());
   };
   for (Deed& deed : deeds) {
     deed.lines = Script::flatten(deed.file);
     deed.saved = game.savedFiles();
     deed.startsInHouse = isOnHouseHub();
     const Progress before = currentProgress();
-    for (now.line = 0; now.line < deed.lines.size(); ++now.line) script.playLine(deed.lines[now.line]);
+    for (now.line = 0; now.line < deed.lines.size(); ++now.line) {
+      script.playLine(deed.lines[now.line]);
+      wayFinder.afterLine(deed.lines[now.line]);
+    }
     std::ranges::set_difference(currentProgress(), before, std::inserter(deed.gains, deed.gains.end()));
     ++now.deed;
   }
@@ -90,4 +129,12 @@ void Route::goToStartOf(const Deed& deed, Player& player) const {
 void Route::play(const Deed& deed, Player& player) const {
   goToStartOf(deed, player);
   Script(player, folder, ".").playFile(deed.file);
+}
+
+void Route::goInto(const std::string& view, Player& player) const {
+  const auto way = ways.find({Player::viewName(), view});
+  if (way == ways.end()) return;
+  Script script(player, folder, ".");
+  for (const std::string& line : way->second) script.playLine(line);
+  player.waitForInput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "play/Script.h"
@@ -23,6 +24,8 @@ class Route {
     SavedFiles saved;
     bool startsInHouse = false;
     Progress gains;
+    /// The views that came up during it, in the order they first did.
+    std::vector<std::string> views;
 
     bool isDone() const;
     /// Not a deed but a way between them, such as from the title into the game.
@@ -43,12 +46,19 @@ class Route {
   void goToStartOf(const Deed& deed, Player& player) const;
   /// From whichever hub the player is on.
   void play(const Deed& deed, Player& player) const;
+  /// Goes from the hub that the player is on into the view, by the fewest taps that the walkthroughs took there, and
+  /// waits for input. Does nothing if they never went there from this hub by taps alone.
+  void goInto(const std::string& view, Player& player) const;
 
   std::vector<Deed> deeds;
   std::vector<Moment> moments;
 
  private:
   void record();
+
+  /// By hub and view: the fewest lines, a facing and then taps that changed nothing, that led from the one into the
+  /// other.
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> ways;
 
   std::filesystem::path folder;
 };

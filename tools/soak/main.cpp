@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr auto USAGE =
-    "usage: soak kill [--sample N] [--seed N] [--only SAVE] [WALKTHROUGH_FOLDER]\n"
+    "usage: soak kill [--sample N] [--seed N] [--only SAVE [--keep DIR]] [WALKTHROUGH_FOLDER]\n"
     "       soak touch [--touches N] [--seed N] [--only RUN] [WALKTHROUGH_FOLDER]";
 
 using Trial = std::function<void(int)>;
@@ -67,12 +68,22 @@ int countSavesUnderWay(const Route& route) {
                           route.moments.begin());
 }
 
+/// For a look at the save with `autoplay --data-dir`.
+void keepFiles(const SavedFiles& saved, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, bytes] : saved) {
+    std::ofstream file(folder / name, std::ios::binary);
+    if (!(file << bytes)) throw PlayError("cannot write " + (folder / name).string());
+  }
+}
+
 int soak(Arguments arguments) {
   constexpr int TOUCHES_A_RUN = 1000;
   const std::uint32_t seed = std::stoul(arguments.option("--seed").value_or("1"));
   const int sampleSize = std::stoi(arguments.option("--sample").value_or("1000000"));
   const int runs = (std::stoi(arguments.option("--touches").value_or("1000000")) + TOUCHES_A_RUN - 1) / TOUCHES_A_RUN;
   const auto only = arguments.option("--only");
+  const auto keep = arguments.option("--keep");
   const auto& words = arguments.operands();
   if (words.empty() || (words[0] != "kill" && words[0] != "touch")) throw PlayError(USAGE);
   const bool kills = words[0] == "kill";
@@ -81,6 +92,8 @@ int soak(Arguments arguments) {
   const Route route({folder / "story.play", folder / "bonus.play"});
   const int saves = countSavesUnderWay(route);
   if (saves == 0) throw PlayError("the walkthroughs do not reach the last ending");
+  if (keep && (!kills || !only)) throw PlayError("--keep goes with kill and --only");
+  if (keep) keepFiles(route.moments.at(std::stoi(*only)).saved, *keep);
   const Trial playOn = [&](int save) { playOnFrom(route, route.moments.at(save)); };
   const Trial touch = [&](int run) {
     const std::uint32_t runSeed = seed * 1000003 + run;
