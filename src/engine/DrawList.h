@@ -11,7 +11,8 @@ namespace engine {
 
 class Movie;
 
-/// An image file. It is decoded when first drawn, and freed with the last node or sheet that holds it.
+/// An image file. It is decoded when first drawn, and freed with the last node or sheet that holds it. A renderer may
+/// free it sooner, and decode it again when it is next drawn.
 struct Texture {
   static constexpr float PIXELS_PER_UNIT = 1.5f;
 

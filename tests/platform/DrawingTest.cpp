@@ -33,11 +33,11 @@ auto looks(Color expected) {
 /// A real renderer on a window that needs no display.
 class OffscreenWindow {
  public:
-  OffscreenWindow() {
+  explicit OffscreenWindow(std::size_t picturesBudget = Renderer::PICTURES_BUDGET) {
     environment.set("SDL_VIDEODRIVER", "offscreen");
     window.emplace(Options{.screen = SCREEN});
     SDL_Window* surface = SDL_CreateWindow("", 0, 0, SCREEN.width, SCREEN.height, SDL_WINDOW_OPENGL);
-    renderer.emplace(surface, window->frame, files, fonts);
+    renderer.emplace(surface, window->frame, files, fonts, picturesBudget);
     target = SDL_GetRenderer(surface);
   }
 
@@ -47,6 +47,8 @@ class OffscreenWindow {
     SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.pixels.data(), screen.bytesPerRow());
     return screen;
   }
+
+  std::size_t pictureBytes() const { return renderer->pictureBytes(); }
 
  private:
   Environment environment;
@@ -61,19 +63,26 @@ struct Headless : HeadlessPlatform {
   Headless() : HeadlessPlatform({.screen = SCREEN}) {}
 };
 
+/// `colorAt` gives a pixel as the file stores it, from the top-left corner.
+std::shared_ptr<Texture> makeTexture(const Scratch& scratch, int side,
+                                     const std::function<std::uint32_t(int, int)>& colorAt) {
+  static int count = 0;
+  Bitmap bitmap(side, side);
+  for (int i = 0; i < side * side; ++i) bitmap.pixels[i] = colorAt(i % side, i / side);
+  const std::string path = scratch.directory + "texture" + std::to_string(++count) + ".png";
+  savePng(bitmap, path);
+  return std::make_shared<Texture>(path);
+}
+
 template <class Machine>
 class Drawing : public testing::Test {
  protected:
-  /// `colorAt` gives a pixel as the file stores it, from the top-left corner.
-  std::shared_ptr<Texture> texture(int side, const std::function<std::uint32_t(int, int)>& colorAt) {
-    Bitmap bitmap(side, side);
-    for (int i = 0; i < side * side; ++i) bitmap.pixels[i] = colorAt(i % side, i / side);
-    savePng(bitmap, scratch.directory + "texture.png");
-    return std::make_shared<Texture>(scratch.directory + "texture.png");
-  }
-
   Scratch scratch;
   Machine machine;
+
+  std::shared_ptr<Texture> texture(int side, const std::function<std::uint32_t(int, int)>& colorAt) {
+    return makeTexture(scratch, side, colorAt);
+  }
 };
 
 using Machines = testing::Types<Headless, OffscreenWindow>;
@@ -117,9 +126,12 @@ TYPED_TEST(Drawing, LeavesNoFringeFromClearPixelsOrNeighbouringFrames) {
 }
 
 TYPED_TEST(Drawing, AveragesFineDetailWhenShrinking) {
-  const Picture stripes{this->texture(256, [](int x, int) { return x % 2 ? 0xffffffff : 0xff000000; })};
-  const Bitmap screen = this->machine.screenshot({DrawPicture{stripes, quad(0, 0, 37, 37)}});
-  for (int x = 2; x < 35; ++x) EXPECT_NEAR(pixel(screen, x, 10).r, 128, 20) << x;
+  for (const bool seenWholeFirst : {false, true}) {
+    const Picture stripes{this->texture(256, [](int x, int) { return x % 2 ? 0xffffffff : 0xff000000; })};
+    if (seenWholeFirst) this->machine.screenshot({DrawPicture{stripes, quad(0, 0, 256, 256)}});
+    const Bitmap screen = this->machine.screenshot({DrawPicture{stripes, quad(0, 0, 37, 37)}});
+    for (int x = 2; x < 35; ++x) EXPECT_NEAR(pixel(screen, x, 10).r, 128, 20) << seenWholeFirst << ' ' << x;
+  }
 }
 
 TYPED_TEST(Drawing, SetsTextOnItsBaselineInsideItsOutline) {
@@ -144,6 +156,47 @@ TYPED_TEST(Drawing, DrawsTheCountedSegmentsWithRoundEnds) {
   EXPECT_THAT(pixel(screen, 45, 120), looks(BLUE));
   EXPECT_THAT(pixel(screen, 52, 120), looks(Color::BLACK));
   EXPECT_THAT(pixel(screen, 120, 120), looks(Color::BLACK));
+}
+
+TEST(Pictures, LookTheSameAtTwoThirdsOfTheirSizeWhetherTheyHaveMipmapsOrNot) {
+  Scratch scratch;
+  OffscreenWindow window;
+  // Fine detail everywhere, which mipmaps would blur.
+  const Picture noise{
+      makeTexture(scratch, 96, [](int x, int y) { return 0xff000000 | (x * 7919 + y * 104729) * 2654435761u >> 8; })};
+  const DrawList atTwoThirds{DrawPicture{noise, quad(0, 0, 64, 64)}};
+  const Bitmap without = window.screenshot(atTwoThirds);
+  window.screenshot({DrawPicture{noise, quad(0, 0, 8, 8)}});
+  const Bitmap with = window.screenshot(atTwoThirds);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(pixel(with, x, y), pixel(without, x, y)) << x << ' ' << y;
+  }
+}
+
+TEST(Pictures, GiveUpTheTexturesLongestUnseenBeyondTheBudgetButNoneThatAreShown) {
+  constexpr int SIDE = 64;
+  constexpr std::size_t ONE = SIDE * SIDE * 4;
+  Scratch scratch;
+  OffscreenWindow window(2 * ONE);
+  std::vector<std::pair<Picture, Color>> pictures;
+  for (const auto& [file, color] : {std::pair{0xffff0000, RED}, {0xff0000ff, BLUE}, {0xffffffff, Color::WHITE}}) {
+    pictures.emplace_back(Picture{makeTexture(scratch, SIDE, [file](int, int) { return file; })}, color);
+  }
+  // At their own size, so that they need no mipmaps.
+  const auto place = [](int index) { return quad(static_cast<float>(SIDE * index), 0, SIDE, SIDE); };
+
+  for (const int shown : {0, 1, 2, 0, 1}) {
+    const Bitmap screen = window.screenshot({DrawPicture{pictures[shown].first, place(shown)}});
+    EXPECT_THAT(pixel(screen, SIDE * shown + 10, 10), looks(pictures[shown].second)) << shown;
+    EXPECT_LE(window.pictureBytes(), 2 * ONE) << shown;
+  }
+  DrawList all;
+  for (int index = 0; index < 3; ++index) all.emplace_back(DrawPicture{pictures[index].first, place(index)});
+  const Bitmap screen = window.screenshot(all);
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_THAT(pixel(screen, SIDE * index + 10, 10), looks(pictures[index].second)) << index;
+  }
+  EXPECT_EQ(window.pictureBytes(), 3 * ONE);
 }
 
 TEST(Movies, PlayInTimeAndProportionAndSoundWhileTheyAreHeld) {

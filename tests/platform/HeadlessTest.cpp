@@ -94,6 +94,38 @@ TEST(Pictures, AreToldApartByContentAndReportedByNameWhenDamaged) {
   }
 }
 
+TEST(Pictures, HalveToTheRoundedMeanOfEachTwoByTwo) {
+  struct Case {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    int halfWidth, halfHeight;
+    std::vector<std::uint32_t> half;
+  };
+  const std::vector<Case> cases{
+      // Each channel on its own, rounded half up.
+      {4,
+       2,
+       {0xff000000, 0xff000003, 0x80800000, 0x00000000,  //
+        0xff000001, 0xff000002, 0x80800000, 0x00000000},
+       2,
+       1,
+       {0xff000002, 0x40400000}},
+      // An odd last row and column are left out.
+      {3, 3, {0x04, 0x08, 0xff, 0x0c, 0x10, 0xff, 0xff, 0xff, 0xff}, 1, 1, {0x0a}},
+      // One pixel wide, or one pixel in all, stays so.
+      {1, 4, {0x02, 0x04, 0x06, 0x0a}, 1, 2, {0x03, 0x08}},
+      {1, 1, {0x12345678}, 1, 1, {0x12345678}},
+  };
+  for (const Case& each : cases) {
+    Bitmap bitmap(each.width, each.height);
+    bitmap.pixels = each.pixels;
+    const Bitmap half = bitmap.halved();
+    EXPECT_EQ(half.width, each.halfWidth) << each.width << 'x' << each.height;
+    EXPECT_EQ(half.height, each.halfHeight) << each.width << 'x' << each.height;
+    EXPECT_EQ(half.pixels, each.half) << each.width << 'x' << each.height;
+  }
+}
+
 TEST(Fonts, MeasureInEmsAndKnowTheirGlyphs) {
   Scratch scratch;
   Fonts fonts(scratch.files);

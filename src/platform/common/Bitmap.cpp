@@ -4,6 +4,7 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -133,6 +134,28 @@ Bitmap Bitmap::cropped(const engine::Rect& frame) const {
               std::clamp(static_cast<int>(frame.size.height), 1, height - top));
   for (int y = 0; y < part.height; ++y) std::copy_n(row(top + y) + left, part.width, part.row(y));
   return part;
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+  const int right = width > 1 ? 1 : 0;
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint32_t* upper = row(2 * y);
+    const std::uint32_t* lower = row(std::min(2 * y + 1, height - 1));
+    std::uint32_t* out = half.row(y);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x;
+      const std::array<std::uint32_t, 4> four{upper[left], upper[left + right], lower[left], lower[left + right]};
+      std::uint32_t mean = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 2;
+        for (const std::uint32_t pixel : four) sum += pixel >> shift & 255;
+        mean |= sum / 4 << shift;
+      }
+      out[x] = mean;
+    }
+  }
+  return half;
 }
 
 engine::Size pictureSize(engine::FileSystem& files, const std::string& path) {

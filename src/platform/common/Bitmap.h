@@ -28,6 +28,9 @@ struct Bitmap {
   engine::Color at(int x, int y) const;
   /// The part of `frame` that lies inside the bitmap.
   Bitmap cropped(const engine::Rect& frame) const;
+  /// Half as wide and half as high, rounded down but at least 1, each pixel the mean of the two by two that it stands
+  /// for. An odd last row or column is left out.
+  Bitmap halved() const;
 };
 
 // Picture files are PNG, WebP or JPEG whatever their name. Both of these throw `AssetError` for a missing or damaged

@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -12,16 +13,49 @@ Function* openGlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL knows nothing of mipmaps, so this speaks to OpenGL about the texture that is bound.
-void addMipmapsToBoundTexture() {
-  // Keeps the full picture down to two thirds of its size, which is how the default window shows it.
-  constexpr float SHARPENING_BIAS = -0.6f;
-  const auto generate = openGlFunction<void(GLenum)>("glGenerateMipmap");
+/// Keeps the full picture down to two thirds of its size, which is how the default window shows it.
+constexpr float SHARPENING_BIAS = -0.6f;
+
+/// SDL knows nothing of mipmaps, so this speaks to OpenGL about the texture that is bound, and gives it the bitmap
+/// and all its smaller copies. These are made here rather than by the driver, which in software takes several times as
+/// long, and longer still the first time.
+bool specifyBoundTextureWithMipmaps(const Bitmap& bitmap) {
+  const auto setImage =
+      openGlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+  const auto setStore = openGlFunction<void(GLenum, GLint)>("glPixelStorei");
   const auto setParameter = openGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !setParameter) return;
-  generate(GL_TEXTURE_2D);
+  if (!setImage || !setStore || !setParameter) return false;
+  const auto setLevel = [&](int level, const Bitmap& image) {
+    // As SDL stores ARGB8888.
+    setImage(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+             image.pixels.data());
+  };
+  // SDL leaves its own row length behind.
+  setStore(GL_UNPACK_ROW_LENGTH, 0);
+  // Given anew with this filter, and first at another size, the full picture gets a store with room for the smaller
+  // ones. Otherwise a driver may copy it into a larger store when they arrive, and hold both for a while.
   setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  setLevel(0, Bitmap(1, 1));
+  setLevel(0, bitmap);
+  int level = 0;
+  Bitmap smaller;
+  for (const Bitmap* larger = &bitmap; larger->width > 1 || larger->height > 1; larger = &smaller) {
+    smaller = larger->halved();
+    setLevel(++level, smaller);
+  }
+  setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(level));
   setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SHARPENING_BIAS);
+  return true;
+}
+
+bool specifyWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
+  float width = 0;
+  float height = 0;
+  if (SDL_GL_BindTexture(texture, &width, &height) != 0) return false;
+  // A texture that SDL had to pad to a power of two would get its padding shrunk into it.
+  const bool specified = width == 1 && height == 1 && specifyBoundTextureWithMipmaps(bitmap);
+  SDL_GL_UnbindTexture(texture);
+  return specified;
 }
 
 SDL_BlendMode blendMode(Gpu::Blend blend) {
@@ -58,24 +92,25 @@ PixelSize Gpu::outputSize() const {
   return size;
 }
 
-GpuTexture Gpu::upload(const Bitmap& bitmap) {
+GpuTexture Gpu::upload(const Bitmap& bitmap, bool withMipmaps) {
   SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height);
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.bytesPerRow());
+  if (!withMipmaps || !specifyWithMipmaps(texture, bitmap)) {
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.bytesPerRow());
+  }
   // A renderer takes its textures with it, and a node in a static variable may hold one for longer.
   return {texture, [owner = std::weak_ptr(renderer)](SDL_Texture* unused) {
             if (!owner.expired()) SDL_DestroyTexture(unused);
           }};
 }
 
-GpuTexture Gpu::uploadWithMipmaps(const Bitmap& bitmap) {
-  GpuTexture texture = upload(bitmap);
-  if (SDL_GL_BindTexture(texture.get(), nullptr, nullptr) == 0) {
-    addMipmapsToBoundTexture();
-    SDL_GL_UnbindTexture(texture.get());
-  }
-  return texture;
+void Gpu::addMipmaps(const GpuTexture& texture, const Bitmap& bitmap) {
+  specifyWithMipmaps(texture.get(), bitmap);
+}
+
+bool Gpu::showsMipmaps(float texelsPerPixel) {
+  return std::log2(texelsPerPixel) > -SHARPENING_BIAS;
 }
 
 void Gpu::beginFrame(const engine::Rect& area, engine::Color bars) {

@@ -30,10 +30,13 @@ class Gpu {
   explicit Gpu(SDL_Window* window);
 
   PixelSize outputSize() const;
-  /// For a bitmap that is drawn at about its own size.
-  GpuTexture upload(const Bitmap& bitmap);
-  /// For one that may be drawn much smaller.
-  GpuTexture uploadWithMipmaps(const Bitmap& bitmap);
+  /// Down to about two thirds of its size, a texture looks the same without mipmaps, which take a third as much memory
+  /// again and most of the time of an upload.
+  GpuTexture upload(const Bitmap& bitmap, bool withMipmaps = false);
+  /// For a texture that was made from this bitmap without them.
+  void addMipmaps(const GpuTexture& texture, const Bitmap& bitmap);
+  /// Whether a texture drawn with this many of its pixels to one pixel of the screen looks any different with mipmaps.
+  static bool showsMipmaps(float texelsPerPixel);
 
   /// Paints `area` black and the rest in the bars' colour, and confines drawing to `area`.
   void beginFrame(const engine::Rect& area, engine::Color bars);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/common/Canvas.h"
+#include "platform/desktop/System.h"
 #include "platform/desktop/VideoMovie.h"
 
 namespace platform {
@@ -20,6 +21,10 @@ constexpr Color BARS{16, 16, 36};
 constexpr Transform FLIP{{1, 0}, {0, -1}, {0, 1}};
 /// What a stamp would cover beyond this many pixels from its origin is left out.
 constexpr float LONGEST_REACH = 4000;
+
+std::array<float, 4> keyOf(const Rect& frame) {
+  return {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height};
+}
 
 Rect wholePixelsAround(const Rect& rect) {
   const auto before = [](float edge) { return std::clamp(std::floor(edge) - 1, -LONGEST_REACH, -1.f); };
@@ -59,13 +64,43 @@ void addStroke(Mesh& mesh, Vec2 from, Vec2 to, float reach, Color color) {
 
 /// Each frame of a sprite sheet gets a texture of its own, so that no neighbour bleeds into it at any size.
 struct Renderer::DecodedTexture {
-  /// Dropped once the whole of it is on the graphics card.
+  struct Part {
+    GpuTexture texture;
+    /// Added when it is first drawn small enough to need them.
+    bool hasMipmaps = false;
+    std::size_t bytes = 0;
+  };
+
+  /// A sheet keeps it, as its frames are cut out when they are first drawn. A whole picture drops it once on the
+  /// graphics card, and decodes it again should it later be drawn small enough to need mipmaps.
   Bitmap bitmap;
-  std::map<std::array<float, 4>, GpuTexture> frames;
+  /// In pixels, for when the bitmap is gone.
+  Size size;
+  std::map<std::array<float, 4>, Part> parts;
+  std::uint64_t lastDrawn = 0;
+  bool isResident = false;
+
+  std::size_t bytes() const {
+    std::size_t sum = bitmap.pixels.size() * sizeof(std::uint32_t);
+    for (const auto& [frame, part] : parts) sum += part.bytes;
+    return sum;
+  }
 };
 
 void Renderer::render(const DrawList& list) {
-  decodeInParallel(undecodedTextures(list));
+  const std::set<const Texture*> undecoded = undecodedTextures(list);
+  decodeInParallel(undecoded);
+  ++frameNumber;
+  for (const DrawCommand& command : list) {
+    const auto* drawn = std::get_if<DrawPicture>(&command);
+    if (drawn && isInSight(*drawn)) markDrawn(drawn->picture.texture);
+  }
+  // Room is made before the new pictures go onto the graphics card rather than after, so that old and new never add up.
+  if (!undecoded.empty()) {
+    keepWithinBudget();
+    // Decoding leaves free pages in the heap of each thread that took part.
+    returnFreeMemory();
+  }
   const PixelSize output = gpu.outputSize();
   toPixels = frame.toPixels(output);
   gpu.beginFrame(frame.fittedInto(output), BARS);
@@ -73,6 +108,7 @@ void Renderer::render(const DrawList& list) {
   lines.endFrame();
   dots.endFrame();
   moviePictures.endFrame();
+  if (std::exchange(uploaded, false)) keepWithinBudget();
 }
 
 void Renderer::draw(const DrawFill& fill) {
@@ -81,7 +117,7 @@ void Renderer::draw(const DrawFill& fill) {
 
 void Renderer::draw(const DrawPicture& picture) {
   if (!isInSight(picture)) return;
-  gpu.draw(Mesh().add(toPixels * picture.quad * FLIP, picture.tint), textureOf(picture.picture),
+  gpu.draw(Mesh().add(toPixels * picture.quad * FLIP, picture.tint), textureOf(picture),
            picture.additive ? Gpu::Blend::Add : Gpu::Blend::Over);
 }
 
@@ -130,13 +166,39 @@ bool Renderer::isInSight(const DrawPicture& picture) const {
   return picture.quad.bounds({{}, {1, 1}}).intersects(frame.rect());
 }
 
+bool Renderer::isShrunk(const DrawPicture& picture, const DecodedTexture& texture, const Transform& pixels) const {
+  const Rect& part = picture.picture.frame;
+  const Size texels = part == Rect{} ? texture.size : part.size;
+  const Transform onScreen = pixels * picture.quad;
+  return Gpu::showsMipmaps(std::max(texels.width / onScreen.xAxis.length(), texels.height / onScreen.yAxis.length()));
+}
+
+bool Renderer::needsDecoding(const DrawPicture& picture, const Transform& pixels) const {
+  const auto* texture = static_cast<const DecodedTexture*>(picture.picture.texture->decoded.get());
+  if (texture == nullptr) return true;
+  if (!texture->bitmap.pixels.empty()) return false;
+  const auto part = texture->parts.find(keyOf(picture.picture.frame));
+  return part == texture->parts.end() || (!part->second.hasMipmaps && isShrunk(picture, *texture, pixels));
+}
+
 std::set<const Texture*> Renderer::undecodedTextures(const DrawList& list) const {
+  const Transform pixels = frame.toPixels(gpu.outputSize());
   std::set<const Texture*> textures;
   for (const DrawCommand& command : list) {
     const auto* drawn = std::get_if<DrawPicture>(&command);
-    if (drawn && !drawn->picture.texture->decoded && isInSight(*drawn)) textures.insert(drawn->picture.texture.get());
+    if (drawn && isInSight(*drawn) && needsDecoding(*drawn, pixels)) textures.insert(drawn->picture.texture.get());
   }
   return textures;
+}
+
+std::size_t Renderer::pictureBytes() const {
+  std::size_t sum = 0;
+  for (const auto& resident : residents) {
+    if (const auto texture = resident.lock(); texture && texture->decoded) {
+      sum += static_cast<const DecodedTexture*>(texture->decoded.get())->bytes();
+    }
+  }
+  return sum;
 }
 
 void Renderer::decodeInParallel(const std::set<const Texture*>& textures) {
@@ -151,17 +213,67 @@ void Renderer::decodeInParallel(const std::set<const Texture*>& textures) {
 }
 
 Renderer::DecodedTexture& Renderer::decoded(const Texture& texture) {
-  if (!texture.decoded) texture.decoded = std::make_shared<DecodedTexture>(loadPicture(files, texture.path));
-  return *static_cast<DecodedTexture*>(texture.decoded.get());
+  if (!texture.decoded) texture.decoded = std::make_shared<DecodedTexture>();
+  auto& decoded = *static_cast<DecodedTexture*>(texture.decoded.get());
+  if (decoded.bitmap.pixels.empty()) {
+    decoded.bitmap = loadPicture(files, texture.path);
+    decoded.size = {static_cast<float>(decoded.bitmap.width), static_cast<float>(decoded.bitmap.height)};
+  }
+  return decoded;
 }
 
-GpuTexture Renderer::textureOf(const Picture& picture) {
-  auto& [bitmap, frames] = decoded(*picture.texture);
-  const Rect& part = picture.frame;
-  GpuTexture& texture = frames[{part.origin.x, part.origin.y, part.size.width, part.size.height}];
-  if (texture) return texture;
-  if (bitmap.pixels.empty()) bitmap = loadPicture(files, picture.texture->path);
-  return texture = gpu.uploadWithMipmaps(part == Rect{} ? std::exchange(bitmap, {}) : bitmap.cropped(part));
+void Renderer::markDrawn(const std::shared_ptr<const Texture>& texture) {
+  auto& decoded = *static_cast<DecodedTexture*>(texture->decoded.get());
+  decoded.lastDrawn = frameNumber;
+  if (!std::exchange(decoded.isResident, true)) residents.push_back(texture);
+}
+
+GpuTexture Renderer::textureOf(const DrawPicture& drawn) {
+  const Picture& picture = drawn.picture;
+  auto& texture = *static_cast<DecodedTexture*>(picture.texture->decoded.get());
+  auto& [onCard, hasMipmaps, bytes] = texture.parts[keyOf(picture.frame)];
+  const bool needsMipmaps = isShrunk(drawn, texture, toPixels);
+  if (onCard && (hasMipmaps || !needsMipmaps)) return onCard;
+
+  decoded(*picture.texture);
+  const bool whole = picture.frame == Rect{};
+  const Bitmap part = whole ? std::exchange(texture.bitmap, {}) : texture.bitmap.cropped(picture.frame);
+  if (onCard) {
+    gpu.addMipmaps(onCard, part);
+  } else {
+    onCard = gpu.upload(part, needsMipmaps);
+  }
+  hasMipmaps = needsMipmaps;
+  // The smaller copies take a third as much again.
+  bytes = part.pixels.size() * sizeof(std::uint32_t) * (hasMipmaps ? 4 : 3) / 3;
+  uploaded = true;
+  return onCard;
+}
+
+void Renderer::keepWithinBudget() {
+  struct Resident {
+    std::shared_ptr<const Texture> texture;
+    const DecodedTexture* decoded;
+  };
+  std::vector<Resident> byAge;
+  std::size_t total = 0;
+  for (const auto& weak : residents) {
+    auto texture = weak.lock();
+    if (!texture || !texture->decoded) continue;
+    const auto* decoded = static_cast<const DecodedTexture*>(texture->decoded.get());
+    total += decoded->bytes();
+    byAge.push_back({std::move(texture), decoded});
+  }
+  std::ranges::sort(byAge, {}, [](const Resident& resident) { return resident.decoded->lastDrawn; });
+  residents.clear();
+  for (Resident& resident : byAge) {
+    if (total > picturesBudget && resident.decoded->lastDrawn < frameNumber) {
+      total -= resident.decoded->bytes();
+      resident.texture->decoded.reset();
+    } else {
+      residents.push_back(resident.texture);
+    }
+  }
 }
 
 Renderer::Stamp Renderer::rasterise(const DrawText& text) {

@@ -74,6 +74,12 @@ void keepPicturesOutOfTheHeap() {
 #endif
 }
 
+void returnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void catchStopSignals() {
   stopRequested = false;
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { stopRequested = true; });

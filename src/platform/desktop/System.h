@@ -29,6 +29,8 @@ bool openLink(const std::string& url);
 /// From now on, a block as large as a picture goes back to the system when it is freed. Left in the heap, such blocks
 /// make holes that aligned allocations cannot reuse, and one game's worth of views grows it to a gigabyte.
 void keepPicturesOutOfTheHeap();
+/// Gives the system back the pages that the heap holds free, so that what the game keeps is what it uses.
+void returnFreeMemory();
 
 /// From now on SIGINT, SIGTERM and SIGHUP only ask the game to end.
 void catchStopSignals();
