@@ -14,8 +14,9 @@ std::string doll(const std::string& colour) {
 
 }  // namespace
 
+// Neither a new game nor the bonus stage puts the dolls back: they hang as the player left them until the game quits.
 Kept<Arrangement> TerribleShaven::currentFileNames{{doll("blue"), doll("red"), doll("green"), doll("yellow")},
-                                                   KeptUntil::NewGame};
+                                                   KeptUntil::Exit};
 
 const Arrangement TerribleShaven::correctFileNames{doll("green"), doll("yellow"), doll("red"), doll("blue")};
 

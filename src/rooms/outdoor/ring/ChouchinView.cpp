@@ -32,9 +32,10 @@ bool isEmpty(const Image& lantern) {
 
 }  // namespace
 
+// Like the dolls, the lanterns keep their order through a new game; a picture not yet hung again shows as empty.
 Kept<Arrangement> ChouchinView::currentFileNames{
     {pictureOf("rabbit"), pictureOf("cow"), pictureOf("chicken"), pictureOf("snake"), pictureOf("tiger")},
-    KeptUntil::NewGame};
+    KeptUntil::Exit};
 
 const Arrangement ChouchinView::correctFileNames{pictureOf("snake"), pictureOf("tiger"), pictureOf("rabbit"),
                                                  pictureOf("chicken"), pictureOf("cow")};

@@ -53,12 +53,15 @@ TEST_F(DollsTest, TheRightOrderWaitsForThePickAndThePower) {
   play("tap teruteru; expect done DollsSolved; expect view Garden");
 }
 
-TEST_F(DollsTest, ANewGamePutsThemBack) {
+TEST_F(DollsTest, TheyHangAsLeftThroughANewGameAndTheBonusStage) {
   startInHouse();
   play(ARRANGE);
   ProgressManager::getInstance().resetAllData();
   play("back");
-  EXPECT_EQ(colours(), AT_FIRST);
+  EXPECT_EQ(colours(), SOLVED);
+  ProgressManager::getInstance().resetGingerBread();
+  play("tap teruteru; drag 1 4; back");
+  EXPECT_EQ(colours(), "blue yellow red green");
 }
 
 TEST_F(DollsTest, SolvedTheyStopTheRainAndStayInOrder) {

@@ -80,12 +80,12 @@ TEST_F(LanternsTest, TheRightOrderWaitsForTheBrushAndThenSurvivesAQuit) {
   play("face left; go ring touch; expect view Ring");
 }
 
-TEST_F(LanternsTest, ANewGamePutsThePicturesBack) {
-  startInGrove();
-  play("face left; tap rope; drag 1 2; back");
+TEST_F(LanternsTest, ANewGameKeepsTheOrderButEmptiesThePicturesNotHungAgain) {
+  startInGrove({.used = {TigerPicture, ChickenPicture}});
+  play("face left; tap rope; drag 1 5; back");
   ProgressManager::getInstance().resetAllData();
   open<ChouchinView>();
-  EXPECT_EQ(row(), AT_FIRST);
+  EXPECT_EQ(row(), "clear cow clear snake rabbit");
 }
 
 }  // namespace
