@@ -77,6 +77,25 @@ TEST_F(InnTest, AVisitToTheCookerShutsItsCupboard) {
   play("tap left; take MatchStick matchStick");
 }
 
+// A player who left a lock of the story unsolved meets it again in the bonus stage: a door asks for both of its locks
+// in turn and opens after the first, while a lid asks only for the lock of the bonus stage.
+TEST_F(InnTest, InTheBonusStageADoorStillWantsItsStoryLockAndALidDoesNot) {
+  Given bonus{.done = {CartMoved}};
+  bonus.done.insert(bonus.done.end(), BONUS_STAGE.begin(), BONUS_STAGE.end());
+
+  enterInn(bonus);
+  play("tap fusuma");
+  const float shut = node("2").x();
+  play("tap 2; expect view RyokanFusumaInputLeft; enter 1 3 4 2; expect view RyokanFusuma");
+  play("expect done InnLeftDoorOpened BonusInnLeftDoorOpened; settle");
+  EXPECT_NEAR(node("2").x(), shut - 163, 0.01f);
+  play("tap 2; expect view RyokanFusumaInputLeft2");
+
+  enterInn(bonus);
+  play("go riceCooker touch touch; expect view RiceCookerInput2; enter 2 4 3 3 1 4; expect view RiceCooker");
+  play("expect done RiceCookerOpened BonusRiceCookerOpened; expect shown open corkScrew");
+}
+
 TEST_F(InnTest, OnlyTheFourthCushionFreesTheScrewdriverAndTheParcelPutsItBack) {
   enterInn();
   play("go zabuton touch_1 touch_2 touch_3");
