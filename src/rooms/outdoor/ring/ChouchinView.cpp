@@ -34,7 +34,7 @@ bool isEmpty(const Image& lantern) {
 
 Kept<Arrangement> ChouchinView::currentFileNames{
     {pictureOf("rabbit"), pictureOf("cow"), pictureOf("chicken"), pictureOf("snake"), pictureOf("tiger")},
-    KeptUntil::NewGame};
+    KeptUntil::Exit};
 
 const Arrangement ChouchinView::correctFileNames{pictureOf("snake"), pictureOf("tiger"), pictureOf("rabbit"),
                                                  pictureOf("chicken"), pictureOf("cow")};
