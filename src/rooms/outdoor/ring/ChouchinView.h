@@ -7,6 +7,7 @@
 class ChouchinView : public View<ChouchinView, SwapPuzzle> {
  public:
   static constexpr auto LAYER_NAME = "ChouchinView.csb";
+  /// What each lantern shows. It lasts while the game runs, through a new game too.
   static Kept<Arrangement> currentFileNames;
   static const Arrangement correctFileNames;
 

@@ -80,12 +80,13 @@ TEST_F(LanternsTest, TheRightOrderWaitsForTheBrushAndThenSurvivesAQuit) {
   play("face left; go ring touch; expect view Ring");
 }
 
-TEST_F(LanternsTest, ANewGameKeepsTheOrderButEmptiesThePicturesNotHungAgain) {
-  startInGrove({.used = {TigerPicture, ChickenPicture}});
-  play("face left; tap rope; drag 1 5; back");
+TEST_F(LanternsTest, ANewGameKeepsTheLanternsAsTheyWereLeftLessThePicturesNotYetFound) {
+  startInGrove({.holding = {TigerPicture}});
+  play("face left; tap rope; use TigerPicture 5; wait 1; drag 1 2; back");
+  EXPECT_EQ(row("rope/"), "cow rabbit clear snake tiger");
   ProgressManager::getInstance().resetAllData();
   open<ChouchinView>();
-  EXPECT_EQ(row(), "clear cow clear snake rabbit");
+  EXPECT_EQ(row(), "cow rabbit clear snake clear");
 }
 
 }  // namespace
