@@ -40,8 +40,7 @@ struct PrinterInput : SymbolLockView<PrinterInput> {
   static constexpr LockRules RULES{.solved = ConditionType::PressSolved,
                                    .letterbox = "DeskDrawerInput",
                                    .prerequisite = [] { return isDone(ConditionType::BellRopesSolved); },
-                                   .hidesPetals = true,
-                                   .inputKeptUntil = KeptUntil::NewGame};
+                                   .hidesPetals = true};
 };
 
 struct GateInput : PressOrderLockView<GateInput> {
@@ -107,11 +106,10 @@ struct RiceViewLeftInput : SymbolLockView<RiceViewLeftInput> {
   static constexpr Wheels WHEELS{.symbols = 2, .hasBlank = false};
   static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1, 1};
   static constexpr std::array CORRECT_BAR_LIST{1, 1, 2, 2, 1, 1};
-  static constexpr LockRules RULES{.solved = ConditionType::ShelfLeftSolved,
-                                   .blockSeconds = 2.2f,
-                                   .letterbox = "FusumaInput",
-                                   .prerequisite = [] { return isDone(ConditionType::BellRopesSolved); },
-                                   .inputKeptUntil = KeptUntil::NewGame};
+  static constexpr LockRules RULES{
+      .solved = ConditionType::ShelfLeftSolved, .blockSeconds = 2.2f, .letterbox = "FusumaInput", .prerequisite = [] {
+        return isDone(ConditionType::BellRopesSolved);
+      }};
 };
 
 struct RiceViewRightInput : SymbolLockView<RiceViewRightInput> {
@@ -119,10 +117,8 @@ struct RiceViewRightInput : SymbolLockView<RiceViewRightInput> {
   static constexpr Wheels WHEELS{.symbols = 4, .isTally = true};
   static constexpr std::array DEFAULT_BAR_LIST{0, 0, 0, 0};
   static constexpr std::array CORRECT_BAR_LIST{3, 3, 1, 4};
-  static constexpr LockRules RULES{.solved = ConditionType::ShelfRightSolved,
-                                   .blockSeconds = 2.2f,
-                                   .letterbox = "FusumaInput",
-                                   .inputKeptUntil = KeptUntil::NewGame};
+  static constexpr LockRules RULES{
+      .solved = ConditionType::ShelfRightSolved, .blockSeconds = 2.2f, .letterbox = "FusumaInput"};
 };
 
 struct RyokanFusumaInputLeft : SymbolLockView<RyokanFusumaInputLeft> {
