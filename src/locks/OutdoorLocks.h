@@ -40,7 +40,8 @@ struct PrinterInput : SymbolLockView<PrinterInput> {
   static constexpr LockRules RULES{.solved = ConditionType::PressSolved,
                                    .letterbox = "DeskDrawerInput",
                                    .prerequisite = [] { return isDone(ConditionType::BellRopesSolved); },
-                                   .hidesPetals = true};
+                                   .hidesPetals = true,
+                                   .inputKeptUntil = KeptUntil::NewGame};
 };
 
 struct GateInput : PressOrderLockView<GateInput> {
@@ -106,10 +107,11 @@ struct RiceViewLeftInput : SymbolLockView<RiceViewLeftInput> {
   static constexpr Wheels WHEELS{.symbols = 2, .hasBlank = false};
   static constexpr std::array DEFAULT_BAR_LIST{1, 1, 1, 1, 1, 1};
   static constexpr std::array CORRECT_BAR_LIST{1, 1, 2, 2, 1, 1};
-  static constexpr LockRules RULES{
-      .solved = ConditionType::ShelfLeftSolved, .blockSeconds = 2.2f, .letterbox = "FusumaInput", .prerequisite = [] {
-        return isDone(ConditionType::BellRopesSolved);
-      }};
+  static constexpr LockRules RULES{.solved = ConditionType::ShelfLeftSolved,
+                                   .blockSeconds = 2.2f,
+                                   .letterbox = "FusumaInput",
+                                   .prerequisite = [] { return isDone(ConditionType::BellRopesSolved); },
+                                   .inputKeptUntil = KeptUntil::NewGame};
 };
 
 struct RiceViewRightInput : SymbolLockView<RiceViewRightInput> {
@@ -117,8 +119,10 @@ struct RiceViewRightInput : SymbolLockView<RiceViewRightInput> {
   static constexpr Wheels WHEELS{.symbols = 4, .isTally = true};
   static constexpr std::array DEFAULT_BAR_LIST{0, 0, 0, 0};
   static constexpr std::array CORRECT_BAR_LIST{3, 3, 1, 4};
-  static constexpr LockRules RULES{
-      .solved = ConditionType::ShelfRightSolved, .blockSeconds = 2.2f, .letterbox = "FusumaInput"};
+  static constexpr LockRules RULES{.solved = ConditionType::ShelfRightSolved,
+                                   .blockSeconds = 2.2f,
+                                   .letterbox = "FusumaInput",
+                                   .inputKeptUntil = KeptUntil::NewGame};
 };
 
 struct RyokanFusumaInputLeft : SymbolLockView<RyokanFusumaInputLeft> {

@@ -117,16 +117,18 @@ TEST_F(TableTest, EachResetClearsItsOwnShare) {
   engine::preferences().setInt(DataManager::FROG_GAME, 3);
   progress.getHint().releaseHint();
   const auto storyLeftovers = [] {
-    return std::vector{isUsed(HouseGlue), isGot(ScrewdriverHandle), isDone(TutorialBoxOpened),
-                       Hint::createWithId("3000").isOpen(), engine::preferences().getInt(DataManager::FROG_GAME) == 3};
+    return std::vector{isUsed(HouseGlue),
+                       isGot(ScrewdriverHandle),
+                       isDone(TutorialBoxOpened),
+                       PrinterInput::currentBarList->front() == 1,
+                       Hint::createWithId("3000").isOpen(),
+                       engine::preferences().getInt(DataManager::FROG_GAME) == 3};
   };
 
   progress.resetGingerBread();
   EXPECT_FALSE(isGot(BonusMatchStick) || isUsed(BonusHammer) || isGot(PurpleDoorCollectible) ||
                isDone(BonusPurpleDoorSolved));
-  // Every lock's wheels go back, the story's too.
   EXPECT_THAT(*WhiteBoxInput2::currentBarList, ElementsAre(1, 1, 1, 1));
-  EXPECT_THAT(*PrinterInput::currentBarList, ElementsAre(0, 0, 0));
   EXPECT_THAT(storyLeftovers(), testing::Each(true));
   progress.resetAllData();
   EXPECT_THAT(storyLeftovers(), testing::Each(false));

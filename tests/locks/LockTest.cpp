@@ -280,7 +280,8 @@ TEST_F(LockTest, ResetsPutTheWheelsBack) {
     return kept;
   };
   EXPECT_EQ(wheelsKeptBy(&ProgressManager::resetAllData), std::set{TutorialBoxSolved});
-  EXPECT_EQ(wheelsKeptBy(&ProgressManager::resetGingerBread), std::set{TutorialBoxSolved});
+  EXPECT_EQ(wheelsKeptBy(&ProgressManager::resetGingerBread),
+            (std::set{TutorialBoxSolved, PressSolved, ShelfLeftSolved, ShelfRightSolved}));
 }
 
 }  // namespace
