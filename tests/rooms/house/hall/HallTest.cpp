@@ -54,6 +54,24 @@ TEST_F(HallTest, ThePickVisitsBothPlayersAndOpensTheDoor) {
   play("go door touch touch touch; expect view Otonosama");
 }
 
+TEST_F(HallTest, OutsideThePicksSceneAPlayerStrumsAloudOnlyIfSheCan) {
+  struct Case {
+    Given progress;
+    std::string player;
+    int strumsHeard;
+  };
+  const Given pickGiven{.done = {KimonoDoorOpened}, .used = {Pick}};
+  // A strum every 2.3 s, heard 1.2 s after it starts.
+  const Case cases[] = {{{}, "left", 0}, {{}, "right", 4}, {pickGiven, "left", 4}, {pickGiven, "right", 4}};
+  for (const auto& [progress, player, strumsHeard] : cases) {
+    SCOPED_TRACE(player + std::to_string(strumsHeard));
+    startInHouse(progress);
+    open<KimonoView>();
+    play("go " + player + "; wait 10; expect view Shamisen" + (player == "left" ? "Left" : "Right"));
+    EXPECT_EQ(timesPlayed(fileName::SHAMISEN), strumsHeard);
+  }
+}
+
 TEST_F(HallTest, TheTuneRepeatsAndIsSilentUnderACloseUp) {
   startBonusStage();
   open<KimonoView>();
@@ -90,6 +108,50 @@ TEST_F(HallTest, ALordFallsOnlyToAnUnbrokenHold) {
   play("hold touch_2 2.6; hold touch_2 3; expect view Otonosama; expect shown down_2");
   play("expect not shown sit_2 standup_2; expect not done AllFiguresToppled");
   EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
+}
+
+TEST_F(HallTest, BeforeTheClearAFigureOpensItsPictureHoweverLongItIsHeld) {
+  struct Case {
+    Given progress;
+    std::string picture;
+  };
+  const Case cases[] = {
+      {{}, "OtonosamaBack3"},
+      {{.done = {PowerOn, HallPowerSceneSeen}}, "OtonosamaFront3"},
+  };
+  for (const auto& [progress, picture] : cases) {
+    SCOPED_TRACE(picture);
+    startInHouse(progress);
+    open<Otonosama>();
+    play("hold touch_3 4; expect view " + picture + "; back; hold touch_1 0.1; go touch; expect view SuitcaseView");
+  }
+}
+
+TEST_F(HallTest, AFallenLordOpensHisPictureOnlyToAShortTouchWhileNoneIsHeld) {
+  startBonusStage();
+  open<Otonosama>();
+  // Still held after his fall, so the time of the next touch counts.
+  play("hold touch_2 2.6; hold touch_2 1.2; expect view Otonosama; hold touch_2 0.5; expect view KashiwaMochi2; back");
+  play("hold touch_2 3; expect view KashiwaMochi2; back");
+  play("hold touch_3 0.5; hold touch_2 3; expect view KashiwaMochi2; back");
+  EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
+}
+
+TEST_F(HallTest, TheLastOfTheFourToFallInAnyOrderCompletesTheHall) {
+  startBonusStage();
+  open<Otonosama>();
+  for (const int figure : {4, 1, 3}) play("hold touch_" + std::to_string(figure) + " 2.6");
+  play("expect not done AllFiguresToppled; hold touch_2 2.6; expect done AllFiguresToppled");
+  play(
+      "expect done Figure1Toppled Figure2Toppled Figure3Toppled Figure4Toppled; expect shown down_1 down_2 down_3 "
+      "down_4");
+}
+
+TEST_F(HallTest, TheFirstLordsBowlShowsOnlyWhileHeIsHeld) {
+  startBonusStage();
+  open<Otonosama>();
+  play("expect shown sit1_object; press touch_2; expect not shown sit1_object; release");
+  play("press touch_1; expect shown sit1_object; release; expect not shown sit1_object");
 }
 
 TEST_F(HallTest, TheCardIsTakenOnce) {
