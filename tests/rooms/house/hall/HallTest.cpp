@@ -1,6 +1,7 @@
 // A door that opens too soon, a scene that strands the player, a wrong tune, or a lord who will not fall to one finger.
 #include "rooms/house/hall/KimonoView.h"
 #include "rooms/house/hall/Otonosama.h"
+#include "rooms/house/hall/OtonosamaRoad.h"
 #include "rooms/house/hall/SuitcaseView.h"
 #include "support/GameTest.h"
 
@@ -152,6 +153,40 @@ TEST_F(HallTest, TheFirstLordsBowlShowsOnlyWhileHeIsHeld) {
   open<Otonosama>();
   play("expect shown sit1_object; press touch_2; expect not shown sit1_object; release");
   play("press touch_1; expect shown sit1_object; release; expect not shown sit1_object");
+}
+
+TEST_F(HallTest, TheSuitcaseOpensWithoutItsLockOnceSolvedAndAsThePowerLeftIt) {
+  struct Case {
+    Given progress;
+    std::string shown, hidden;
+  };
+  const Case cases[] = {
+      {{}, "", "open"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened}}, "open open/back item back darero", "touch"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened, PowerOn}}, "open item", "open/back back darero touch"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened, SuitcaseCardFound}}, "open", "item"},
+  };
+  for (const auto& [progress, shown, hidden] : cases) {
+    SCOPED_TRACE(shown);
+    startInHouse(progress);
+    open<SuitcaseView>();
+    play("tap touch");
+    if (isDone(SuitcaseSolved)) {
+      EXPECT_EQ(timesPlayed(fileName::DOOR_OPEN_LIGHT), 1);
+      play("expect view SuitcaseView; expect shown " + shown);
+    } else {
+      play("expect view SuitcaseInput; back");
+    }
+    play("expect not shown " + hidden);
+  }
+}
+
+TEST_F(HallTest, EachStretchOfRoadKeepsTheGhostItWasBuiltWith) {
+  startInHouse();
+  open<OtonosamaRoad1>();
+  play("expect shown darero");
+  complete(PowerOn);
+  play("go touch; expect view OtonosamaRoad2; expect not shown darero; back; expect shown darero");
 }
 
 TEST_F(HallTest, TheCardIsTakenOnce) {
