@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/Particles.h"
+#include "play/Names.h"
 #include "support/GameTest.h"
 
 using enum ConditionType;
@@ -39,6 +40,26 @@ TEST_F(HearthTest, NoCloseUpTakesAnItemThatBelongsElsewhere) {
     play("expect not used EmptyKettle Straw; expect not view SobaBowl; home");
   }
   EXPECT_EQ(timesPlayed(fileName::GREATE), 0);
+}
+
+TEST_F(HearthTest, AnItemDroppedBesideItsTargetStaysInTheBar) {
+  struct Case {
+    std::string path;
+    ItemType item;
+  };
+  const Case cases[] = {{"vm insert", Coin},          {"bed touch", HouseScrewdriver},
+                        {"arrowsView touch", Knife},  {"irori fish_touch", PondFish},
+                        {"irori center", HouseMatch}, {"colorFusuma soba", Chopsticks}};
+  for (const auto& [path, item] : cases) {
+    SCOPED_TRACE(path);
+    startInHouse({.holding = {item}});
+    play("face left; go " + path);
+    const Rect target = node("touch").screenBox();
+    const std::string beside = std::to_string(target.center().x) + " " + std::to_string(target.origin.y - 40);
+    play("drag @" + nameOf(item) + " " + beside + "; wait 8");
+    EXPECT_FALSE(isUsed(item));
+    EXPECT_EQ(timesPlayed(fileName::GREATE), 0);
+  }
 }
 
 TEST_F(HearthTest, TheViewsShowTheProgress) {
