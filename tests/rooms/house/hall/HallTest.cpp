@@ -55,6 +55,18 @@ TEST_F(HallTest, ThePickVisitsBothPlayersAndOpensTheDoor) {
   play("go door touch touch touch; expect view Otonosama");
 }
 
+TEST_F(HallTest, ThePicksSceneTakesNoTouchUntilTheDoorHasOpened) {
+  startInHouse({.holding = {Pick}});
+  open<KimonoView>();
+  const Vec2 door = node("door").screenBox().center();
+  const std::string tapDoor = "tap " + std::to_string(door.x) + " " + std::to_string(door.y) + "; wait 0.1";
+  play("go left touch; select Pick; tap touch");
+  wait(13);
+  play(tapDoor + "; expect not view OtonosamaRoad1; expect not shown /footer/back");
+  wait(0.3f);
+  play(tapDoor + "; expect view OtonosamaRoad1; expect not shown /footer/back; wait 0.5; expect shown /footer/back");
+}
+
 TEST_F(HallTest, OutsideThePicksSceneAPlayerStrumsAloudOnlyIfSheCan) {
   struct Case {
     Given progress;
