@@ -143,8 +143,9 @@ TEST_F(HallTest, BeforeTheClearAFigureOpensItsPictureHoweverLongItIsHeld) {
 TEST_F(HallTest, AFallenLordOpensHisPictureOnlyToAShortTouchWhileNoneIsHeld) {
   startBonusStage();
   open<Otonosama>();
-  // Still held after his fall, so the time of the next touch counts.
-  play("hold touch_2 2.6; hold touch_2 1.2; expect view Otonosama; hold touch_2 0.5; expect view KashiwaMochi2; back");
+  // Still held after his fall, so the time of the next touch counts; but holding him down does not fell him again.
+  play("hold touch_2 2.6; hold touch_2 1.2; hold touch_2 3; expect view Otonosama");
+  play("hold touch_2 0.5; expect view KashiwaMochi2; back");
   play("hold touch_2 3; expect view KashiwaMochi2; back");
   play("hold touch_3 0.5; hold touch_2 3; expect view KashiwaMochi2; back");
   EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
