@@ -1,6 +1,7 @@
 // A door that opens too soon, a scene that strands the player, a wrong tune, or a lord who will not fall to one finger.
 #include "rooms/house/hall/KimonoView.h"
 #include "rooms/house/hall/Otonosama.h"
+#include "rooms/house/hall/OtonosamaRoad.h"
 #include "rooms/house/hall/SuitcaseView.h"
 #include "support/GameTest.h"
 
@@ -54,6 +55,36 @@ TEST_F(HallTest, ThePickVisitsBothPlayersAndOpensTheDoor) {
   play("go door touch touch touch; expect view Otonosama");
 }
 
+TEST_F(HallTest, ThePicksSceneTakesNoTouchUntilTheDoorHasOpened) {
+  startInHouse({.holding = {Pick}});
+  open<KimonoView>();
+  const Vec2 door = node("door").screenBox().center();
+  const std::string tapDoor = "tap " + std::to_string(door.x) + " " + std::to_string(door.y) + "; wait 0.1";
+  play("go left touch; select Pick; tap touch");
+  wait(13);
+  play(tapDoor + "; expect not view OtonosamaRoad1; expect not shown /footer/back");
+  wait(0.3f);
+  play(tapDoor + "; expect view OtonosamaRoad1; expect not shown /footer/back; wait 0.5; expect shown /footer/back");
+}
+
+TEST_F(HallTest, OutsideThePicksSceneAPlayerStrumsAloudOnlyIfSheCan) {
+  struct Case {
+    Given progress;
+    std::string player;
+    int strumsHeard;
+  };
+  const Given pickGiven{.done = {KimonoDoorOpened}, .used = {Pick}};
+  // A strum every 2.3 s, heard 1.2 s after it starts.
+  const Case cases[] = {{{}, "left", 0}, {{}, "right", 4}, {pickGiven, "left", 4}, {pickGiven, "right", 4}};
+  for (const auto& [progress, player, strumsHeard] : cases) {
+    SCOPED_TRACE(player + std::to_string(strumsHeard));
+    startInHouse(progress);
+    open<KimonoView>();
+    play("go " + player + "; wait 10; expect view Shamisen" + (player == "left" ? "Left" : "Right"));
+    EXPECT_EQ(timesPlayed(fileName::SHAMISEN), strumsHeard);
+  }
+}
+
 TEST_F(HallTest, TheTuneRepeatsAndIsSilentUnderACloseUp) {
   startBonusStage();
   open<KimonoView>();
@@ -90,6 +121,85 @@ TEST_F(HallTest, ALordFallsOnlyToAnUnbrokenHold) {
   play("hold touch_2 2.6; hold touch_2 3; expect view Otonosama; expect shown down_2");
   play("expect not shown sit_2 standup_2; expect not done AllFiguresToppled");
   EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
+}
+
+TEST_F(HallTest, BeforeTheClearAFigureOpensItsPictureHoweverLongItIsHeld) {
+  struct Case {
+    Given progress;
+    std::string picture;
+  };
+  const Case cases[] = {
+      {{}, "OtonosamaBack3"},
+      {{.done = {PowerOn, HallPowerSceneSeen}}, "OtonosamaFront3"},
+  };
+  for (const auto& [progress, picture] : cases) {
+    SCOPED_TRACE(picture);
+    startInHouse(progress);
+    open<Otonosama>();
+    play("hold touch_3 4; expect view " + picture + "; back; hold touch_1 0.1; go touch; expect view SuitcaseView");
+  }
+}
+
+TEST_F(HallTest, AFallenLordOpensHisPictureOnlyToAShortTouchWhileNoneIsHeld) {
+  startBonusStage();
+  open<Otonosama>();
+  // Still held after his fall, so the time of the next touch counts; but holding him down does not fell him again.
+  play("hold touch_2 2.6; hold touch_2 1.2; hold touch_2 3; expect view Otonosama");
+  play("hold touch_2 0.5; expect view KashiwaMochi2; back");
+  play("hold touch_2 3; expect view KashiwaMochi2; back");
+  play("hold touch_3 0.5; hold touch_2 3; expect view KashiwaMochi2; back");
+  EXPECT_EQ(timesPlayed(fileName::DOWN_MAN), 1);
+}
+
+TEST_F(HallTest, TheLastOfTheFourToFallInAnyOrderCompletesTheHall) {
+  startBonusStage();
+  open<Otonosama>();
+  for (const int figure : {4, 1, 3}) play("hold touch_" + std::to_string(figure) + " 2.6");
+  play("expect not done AllFiguresToppled; hold touch_2 2.6; expect done AllFiguresToppled");
+  play(
+      "expect done Figure1Toppled Figure2Toppled Figure3Toppled Figure4Toppled; expect shown down_1 down_2 down_3 "
+      "down_4");
+}
+
+TEST_F(HallTest, TheFirstLordsBowlShowsOnlyWhileHeIsHeld) {
+  startBonusStage();
+  open<Otonosama>();
+  play("expect shown sit1_object; press touch_2; expect not shown sit1_object; release");
+  play("press touch_1; expect shown sit1_object; release; expect not shown sit1_object");
+}
+
+TEST_F(HallTest, TheSuitcaseOpensWithoutItsLockOnceSolvedAndAsThePowerLeftIt) {
+  struct Case {
+    Given progress;
+    std::string shown, hidden;
+  };
+  const Case cases[] = {
+      {{}, "", "open"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened}}, "open open/back item back darero", "touch"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened, PowerOn}}, "open item", "open/back back darero touch"},
+      {{.done = {SuitcaseSolved, SuitcaseOpened, SuitcaseCardFound}}, "open", "item"},
+  };
+  for (const auto& [progress, shown, hidden] : cases) {
+    SCOPED_TRACE(shown);
+    startInHouse(progress);
+    open<SuitcaseView>();
+    play("tap touch");
+    if (isDone(SuitcaseSolved)) {
+      EXPECT_EQ(timesPlayed(fileName::DOOR_OPEN_LIGHT), 1);
+      play("expect view SuitcaseView; expect shown " + shown);
+    } else {
+      play("expect view SuitcaseInput; back");
+    }
+    play("expect not shown " + hidden);
+  }
+}
+
+TEST_F(HallTest, EachStretchOfRoadKeepsTheGhostItWasBuiltWith) {
+  startInHouse();
+  open<OtonosamaRoad1>();
+  play("expect shown darero");
+  complete(PowerOn);
+  play("go touch; expect view OtonosamaRoad2; expect not shown darero; back; expect shown darero");
 }
 
 TEST_F(HallTest, TheCardIsTakenOnce) {

@@ -1,5 +1,8 @@
 // A deed by the hearth that cannot be done by touches, gives its prize too early, or leaves the wrong picture behind.
+#include <optional>
+
 #include "engine/Particles.h"
+#include "play/Names.h"
 #include "support/GameTest.h"
 
 using enum ConditionType;
@@ -39,6 +42,26 @@ TEST_F(HearthTest, NoCloseUpTakesAnItemThatBelongsElsewhere) {
   EXPECT_EQ(timesPlayed(fileName::GREATE), 0);
 }
 
+TEST_F(HearthTest, AnItemDroppedBesideItsTargetStaysInTheBar) {
+  struct Case {
+    std::string path;
+    ItemType item;
+  };
+  const Case cases[] = {{"vm insert", Coin},          {"bed touch", HouseScrewdriver},
+                        {"arrowsView touch", Knife},  {"irori fish_touch", PondFish},
+                        {"irori center", HouseMatch}, {"colorFusuma soba", Chopsticks}};
+  for (const auto& [path, item] : cases) {
+    SCOPED_TRACE(path);
+    startInHouse({.holding = {item}});
+    play("face left; go " + path);
+    const Rect target = node("touch").screenBox();
+    const std::string beside = std::to_string(target.center().x) + " " + std::to_string(target.origin.y - 40);
+    play("drag @" + nameOf(item) + " " + beside + "; wait 8");
+    EXPECT_FALSE(isUsed(item));
+    EXPECT_EQ(timesPlayed(fileName::GREATE), 0);
+  }
+}
+
 TEST_F(HearthTest, TheViewsShowTheProgress) {
   struct Case {
     Given progress;
@@ -70,6 +93,37 @@ TEST_F(HearthTest, TheViewsShowTheProgress) {
   }
 }
 
+TEST_F(HearthTest, TheMachineAndTheCotAreFramedForTheDevice) {
+  struct Case {
+    std::string path;
+    bool isTablet;
+    float scale;
+    /// None where the layout's place is kept.
+    std::optional<float> y;
+  };
+  const Case cases[] = {
+      {"bed", false, 1.15f, 630},
+      {"bed", true, 0.8f, 630},
+      {"vm", true, 1, 800},
+      {"vm", false, 1, std::nullopt},
+      {"vm touch", true, 0.8f, std::nullopt},
+      {"vm touch", false, 1, std::nullopt},
+  };
+  for (const auto& [path, isTablet, scale, y] : cases) {
+    SCOPED_TRACE(path + (isTablet ? " on a tablet" : " on a phone"));
+    startInHouse({}, isTablet ? TABLET : platform::HeadlessOptions{});
+    play("face left; go " + path);
+    const Node& facing = Player::topView()->front();
+    EXPECT_FLOAT_EQ(facing.scale(), scale);
+    if (y) {
+      EXPECT_FLOAT_EQ(facing.y(), *y);
+    }
+    if (path == "vm touch") {
+      EXPECT_EQ(node("tablet").isShown(), isTablet);
+    }
+  }
+}
+
 TEST_F(HearthTest, OneLockOfTheArrowCabinetNeverUncoversTheOtherPrize) {
   struct Case {
     std::string opening, prize, otherPrize;
@@ -82,6 +136,15 @@ TEST_F(HearthTest, OneLockOfTheArrowCabinetNeverUncoversTheOtherPrize) {
     play("tap " + std::to_string(hidden.x) + " " + std::to_string(hidden.y));
     play(otherPrize == "coin" ? "expect view ArrowsInputRight" : "expect view ArrowsInputLeft");
   }
+}
+
+TEST_F(HearthTest, TheKnifeGivesTheBowOnlyAsItsStrokeEnds) {
+  startInHouse({.holding = {Knife}});
+  play("face left; go arrowsView touch; use Knife touch; wait 3.9");
+  play("expect view ArrowTape; expect not got Bow; expect not used Knife");
+  wait(0.2f);
+  play("expect not view ArrowTape; expect got Bow; expect used Knife; expect not shown bow touch");
+  EXPECT_EQ(timesPlayed(fileName::KNIFE), 1);
 }
 
 TEST_F(HearthTest, ThePiercedDoorIgnoresATapWhileItSlides) {

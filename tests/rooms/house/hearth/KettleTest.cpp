@@ -1,4 +1,5 @@
 // A kettle that is lost, doubled or never boils, in whatever order things are done and whenever the game is killed.
+#include "core/ProgressManager.h"
 #include "engine/Particles.h"
 #include "rooms/house/hearth/IroriKettle.h"
 #include "support/GameTest.h"
@@ -59,6 +60,16 @@ TEST_F(KettleTest, TheEmptyKettleLeavesTheBarOnlyWhileItHangs) {
   EXPECT_FALSE(isEmitting("steam"));
   play("back; go fish_touch; expect shown kettle; home; expect shown kettle; go irori center");
   play("take EmptyKettle touch; expect shown @EmptyKettle; expect not shown kettle; expect not got HotKettle");
+}
+
+TEST_F(KettleTest, EitherResetTakesTheEmptyKettleOffTheHook) {
+  for (const auto reset : {&ProgressManager::resetAllData, &ProgressManager::resetGingerBread}) {
+    beginAtHook({.holding = {EmptyKettle}});
+    play("use EmptyKettle touch; settle; expect shown kettle");
+    (ProgressManager::getInstance().*reset)();
+    EXPECT_FALSE(IroriKettle::KettleFlg);
+    play("back; go center; expect not shown kettle");
+  }
 }
 
 TEST_F(KettleTest, TheSoupCanBeMadeAfterAKillAtAnyMoment) {
