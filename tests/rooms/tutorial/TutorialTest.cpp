@@ -1,5 +1,6 @@
 // A first launch that never reaches the grove, whichever way the player goes.
 #include "core/ItemManager.h"
+#include "scenes/GameScene.h"
 #include "scenes/TutorialSentence.h"
 #include "support/GameTest.h"
 
@@ -70,6 +71,14 @@ TEST_F(TutorialTest, TheDoorStaysShutUntilTheCornIsUnscrewed) {
   play("go corn; tap /TutorialSentence.csb/5; tap obj; expect not used TutorialScrewdriver; back");
   play("go corn; select TutorialScrewdriver; tap obj; expect view TutorialRoom; expect shown corn");
   play("go open; wait 1; expect not done TutorialDone; go open; expect done TutorialDone");
+}
+
+TEST_F(TutorialTest, TheCornUnscrewedFromTheBoxLeadsStraightBackToTheRoom) {
+  enterRoom();
+  play("include tutorial-box.play; use ScrewdriverShaft /itemViewLayer; take TutorialScrewdriver");
+  play("expect view TutorialBox; go corn; tap /TutorialSentence.csb/5; use TutorialScrewdriver obj");
+  play("expect view TutorialRoom; expect shown corn; expect not shown box");
+  EXPECT_EQ(GameScene::current()->getObjectLayers().size(), 1U);
 }
 
 }  // namespace
