@@ -1,7 +1,10 @@
 // An item that combines with the wrong thing, at the wrong moment, or not at all.
 #include "core/ItemManager.h"
+#include "overlays/ItemListLayer.h"
+#include "overlays/ItemViewLayer.h"
 #include "overlays/items/Layered.h"
 #include "play/Names.h"
+#include "scenes/GameScene.h"
 #include "scenes/TutorialSentence.h"
 #include "support/GameTest.h"
 
@@ -135,6 +138,23 @@ TEST_F(InteractiveItemsTest, TheCloseUpTakesADropOnlyInItsMiddleAndFliesToWhatWa
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InteractiveItemsTest, WhileTheScrewdriverIsPutTogetherItsCloseUpCannotBeLeftOrSwapped) {
+  startInGrove({.holding = {Coin}});
+  for (const ItemType part : {ScrewdriverHandle, ScrewdriverShaft}) addItem(part);
+  play("settle; close; settle");
+  TutorialSentence::count = TutorialSentence::CombineItems;
+  play("inspect ScrewdriverHandle; wait 0.5");
+  EXPECT_FALSE(isShown("/itemViewLayer/close"));
+  play("select Coin; tap @Coin; wait 1");
+  EXPECT_EQ(GameScene::current()->getItemListLayer().closeUp()->getItemType(), ScrewdriverHandle);
+  play("use ScrewdriverShaft /itemViewLayer; settle");
+  EXPECT_TRUE(isShown("/itemViewLayer/close"));
 }
 
 }  // namespace
