@@ -5,6 +5,7 @@
 #include "core/NativeLauncher.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace Names = Constants::SettingLayer;
 
@@ -50,6 +51,7 @@ void SettingLayer::setFlg(const std::string& name) {
     engine::audio().setMusicVolume(getFlg(name) ? SoundManager::getInstance().getAppliedBgmVolume() : 0);
   } else if (name == Names::SE) {
     data.saveSeVolume(flipped(data.getSeVolume()));
+    engine::log(std::to_string(data.getSeVolume()));
   } else if (name == VIB) {
     data.saveVibFlg(!data.isVib());
   }

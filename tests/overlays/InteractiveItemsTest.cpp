@@ -1,7 +1,10 @@
 // An item that combines with the wrong thing, at the wrong moment, or not at all.
 #include "core/ItemManager.h"
+#include "overlays/ItemListLayer.h"
+#include "overlays/ItemViewLayer.h"
 #include "overlays/items/Layered.h"
 #include "play/Names.h"
+#include "scenes/GameScene.h"
 #include "scenes/TutorialSentence.h"
 #include "support/GameTest.h"
 
@@ -101,6 +104,57 @@ TEST_F(InteractiveItemsTest, ThePistolTakesOneCorkForEachShot) {
   EXPECT_FALSE(items::Pistol::canShoot());
   play("include bonus/reload-pistol.play");
   EXPECT_TRUE(items::Pistol::canShoot());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InteractiveItemsTest, TheCloseUpTakesADropOnlyInItsMiddleAndFliesToWhatWasMade) {
+  struct Drop {
+    Vec2 at;
+    bool accepted;
+  };
+  for (const auto& screen : {platform::HeadlessOptions{}, TABLET}) {
+    for (const auto& [at, accepted] : {Drop{{320, 692}, true}, Drop{{320, 300}, false}, Drop{{60, 692}, false}}) {
+      SCOPED_TRACE(testing::Message() << screen.screen.height << ": " << at.x << ", " << at.y);
+      startInGrove({.holding = {Ink, EmptyInkstone}}, screen);
+      play("inspect Ink");
+      player().press(player().aimAt("@EmptyInkstone"));
+      player().moveTo(at);
+      player().release();
+      play("wait 1.5; settle");
+      EXPECT_EQ(isUsed(EmptyInkstone), accepted);
+      if (!accepted) continue;
+      const Vec2 start = node("/itemViewLayer").screenBox().center();
+      const Vec2 slot = node("@InkedInkstone").screenBox().center();
+      play("tap /itemViewLayer/close");
+      wait(0.1f);
+      // Most of the way there, with the rest of the flight to go.
+      const Vec2 flown = node("/itemViewLayer").screenBox().center() - start;
+      for (const float share : {flown.x / (slot - start).x, flown.y / (slot - start).y}) {
+        EXPECT_GT(share, 0.5f);
+        EXPECT_LT(share, 1);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InteractiveItemsTest, WhileTheScrewdriverIsPutTogetherItsCloseUpCannotBeLeftOrSwapped) {
+  startInGrove({.holding = {Coin}});
+  for (const ItemType part : {ScrewdriverHandle, ScrewdriverShaft}) addItem(part);
+  play("settle; close; settle");
+  TutorialSentence::count = TutorialSentence::CombineItems;
+  play("inspect ScrewdriverHandle; wait 0.5");
+  EXPECT_FALSE(isShown("/itemViewLayer/close"));
+  play("select Coin; tap @Coin; wait 1");
+  EXPECT_EQ(GameScene::current()->getItemListLayer().closeUp()->getItemType(), ScrewdriverHandle);
+  play("use ScrewdriverShaft /itemViewLayer; settle");
+  EXPECT_TRUE(isShown("/itemViewLayer/close"));
 }
 
 }  // namespace

@@ -108,3 +108,62 @@ TEST_F(ItemBarTest, ABlockOutlivesTheViewThatLaidItAndStillEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<ItemType> slotsInOrder() {
+  std::vector<ItemType> shown;
+  for (int index = 0; index < ItemListLayer::SLOT_COUNT; ++index) {
+    const Node& slot = GameScene::current()->getItemListLayer().slotButton(index);
+    if (slot.tag() != 0) shown.push_back(static_cast<ItemType>(slot.tag()));
+  }
+  return shown;
+}
+
+bool looksSelected(const std::string& slot) {
+  return Player::find(slot)->child<Image>("itemImage").opacity() == 255;
+}
+
+TEST_F(ItemBarTest, ARemovalRebuildsTheBarInTableOrder) {
+  startInGrove();
+  ItemManager& items = ItemManager::getInstance();
+  items.addItem(Hammer);
+  items.addItem(Carrot);
+  items.addItem(Hammer);
+  play("settle; close; settle");
+  EXPECT_EQ(slotsInOrder(), (std::vector{Hammer, Carrot})) << "in the order of pickup, each once";
+
+  play("select Hammer");
+  bar().addItem(ScrewdriverShaft, false);
+  bar().removeItem(Ink, true);
+  EXPECT_FALSE(items.getItem(Ink).isUse()) << "an item that the bar does not show is not used up";
+  EXPECT_EQ(slotsInOrder(), (std::vector{Carrot, Hammer})) << "the tutorial's part does not come back";
+  EXPECT_FALSE(looksSelected("@Hammer"));
+  EXPECT_EQ(bar().getCurrentItemType(), Hammer) << "the selection outlives a rebuild";
+
+  bar().removeItem(Hammer, true);
+  EXPECT_EQ(bar().getCurrentItemType(), ItemType::None);
+  EXPECT_TRUE(items.getItem(Hammer).isUse());
+}
+
+TEST_F(ItemBarTest, OnlyAFingerThatLeavesTheSlotDownOrSidewaysDragsIt) {
+  struct Move {
+    Vec2 by;
+    bool drags;
+  };
+  for (const auto& [by, drags] : {Move{{0, 60}, false}, Move{{20, -20}, false}, Move{{-20, 0}, false},
+                                  Move{{0, -21}, true}, Move{{21, 0}, true}, Move{{-21, 40}, true}}) {
+    SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
+    startInGrove({.holding = {Carrot}});
+    const Vec2 start = player().aimAt("@Carrot");
+    player().press(start);
+    player().moveTo(start + by);
+    EXPECT_EQ(node("@Carrot").scale() > 1, drags);
+    player().release();
+    play("settle");
+    EXPECT_TRUE(looksSelected("@Carrot")) << "a tap selects, and so does the start of a drag";
+    EXPECT_EQ(node("@Carrot").scale(), 1);
+  }
+}
+
+}  // namespace

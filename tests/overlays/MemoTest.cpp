@@ -1,9 +1,12 @@
 // A pad that opens when it must not, or loses what was put on it.
 #include "OverlayTest.h"
 #include "core/Common.h"
+#include "core/ProgressManager.h"
 #include "engine/Drawing.h"
+#include "engine/Preferences.h"
 #include "engine/Stage.h"
 #include "engine/Text.h"
+#include "overlays/MemoManager.h"
 
 namespace {
 
@@ -81,6 +84,23 @@ TEST_F(MemoTest, TheNoteIsTypedShrunkToFitAndThrownAway) {
     EXPECT_EQ(note.scale(), 1);
     EXPECT_TRUE(strokeLengths().empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemoTest, EveryRequestIsRememberedEvenOneThatTheGateRefuses) {
+  startInGrove();
+  EXPECT_FALSE(engine::preferences().getBool("Memo"));
+  MemoManager::canShowMemo = false;
+  MemoManager::show();
+  play("wait 0.5");
+  EXPECT_FALSE(isOpen("MemoLayer"));
+  EXPECT_TRUE(engine::preferences().getBool("Memo"));
+  ProgressManager::getInstance().resetAllData();
+  killAndResume();
+  EXPECT_TRUE(engine::preferences().getBool("Memo")) << "no new game forgets it";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // A menu that loses progress unasked, leaks touches to the game, or forgets a setting.
 #include "OverlayTest.h"
+#include "core/Constants.h"
+#include "core/CsvData.h"
+#include "core/CsvManager.h"
 #include "core/DataManager.h"
 #include "core/ProgressManager.h"
 #include "engine/Stage.h"
@@ -97,6 +100,49 @@ TEST_F(MenuTest, SwitchesRestBrieflyAndAreRemembered) {
   play("tap /menu; tap /setting; expect shown /bgm/on; expect not shown /se/on /vib/on; tap /se; wait 0.3");
   EXPECT_EQ(timesPlayed(fileName::SE_ON), 1);
   EXPECT_EQ(node("/se/button").position(), node("/bgm/button").position());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, AHintCardFollowsAShortTextToTheHintItNamesAndLaysOutParagraphs) {
+  struct Card {
+    std::string text;
+    std::string shown;
+  };
+  startInGrove();
+  CsvData& hints = CsvManager::getInstance().getCsvData(Hint::tableName());
+  hints.setValue("3011", CsvConstants::Keys::Hint::TEXT, "Eleven#twelve%thirteen％fourteen");
+  const std::string paragraphs = "Eleven,twelve\n\nthirteen\n\nfourteen";
+  for (const auto& [text, shown] :
+       {Card{"12", paragraphs}, Card{"0012", paragraphs}, Card{"12345", "12345"}, Card{"a#b%c", "a,b\n\nc"}}) {
+    SCOPED_TRACE(text);
+    hints.setValue("3005", CsvConstants::Keys::Hint::TEXT, text);
+    currentScene().add(HintViewLayer::create(Hint::createWithId("3005")), 120);
+    EXPECT_EQ(textOf("/no"), "3005");
+    EXPECT_EQ(textOf("/hintText"), shown);
+    play("tap /close");
+  }
+  EXPECT_FALSE(Hint::createWithId("3011").isOpen()) << "the hint that was only read stays unreleased";
+  EXPECT_EQ(data().getHintCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, AVolumeBetweenOffAndFullIsShownOffAndTurnedOffFirst) {
+  startInGrove();
+  data().saveBgmVolume(50);
+  data().saveSeVolume(50);
+  play("tap /menu; tap /setting; expect not shown /bgm/on /se/on");
+  play("tap /bgm; tap /se; wait 0.3; expect not shown /bgm/on /se/on");
+  EXPECT_EQ(data().getBgmVolume(), 0);
+  EXPECT_EQ(data().getSeVolume(), 0);
+  play("tap /bgm; tap /se; wait 0.3; expect shown /bgm/on /se/on");
+  EXPECT_EQ(data().getBgmVolume(), 100);
+  EXPECT_EQ(data().getSeVolume(), 100);
 }
 
 }  // namespace
