@@ -68,6 +68,14 @@ TEST_F(ServicesTest, TheCurtainHidesTheChangeAndTheButtons) {
   EXPECT_TRUE(isShown("/footer") && !Player::isInputBlocked());
 }
 
+TEST_F(ServicesTest, ACurtainLeavesButtonsThatWereHiddenBeforeItHidden) {
+  startInGrove();
+  GameManager::getInstance().hiddenButtons();
+  behindCurtain([] {});
+  wait(3.5f);
+  EXPECT_FALSE(isShown("/footer"));
+}
+
 TEST_F(ServicesTest, TheBarIsLeftAloneOnceTheGameSceneIsLeaving) {
   startInGrove({.holding = {ItemType::Ink}});
   SceneManager::getInstance().sceneWithFade(SceneType::TITLE);
@@ -110,6 +118,13 @@ TEST_F(ServicesTest, TheBackgroundStopsTimeAndMusicAndSaves) {
   EXPECT_EQ(DataManager::getInstance().getTouchCount(), 2);
 }
 
+TEST_F(ServicesTest, NoReminderIsLeftOnceTheStoryIsCleared) {
+  startInGrove({.done = {ConditionType::StoryCleared}});
+  game->platform.hostCalls.clear();
+  game->application().enterBackground();
+  EXPECT_THAT(game->platform.hostCalls, ElementsAre(platform::HostCall{"deletePush", {1}}));
+}
+
 TEST_F(ServicesTest, TheSheetsOfThePlayersAreaArePreloaded) {
   const auto loadedAfterRestart = [this] {
     game->restart();
@@ -144,6 +159,24 @@ TEST_F(ServicesTest, ALanguageIsSpokenOnceItsFontHasArrived) {
     game->platform.network.requests.clear();
     game->restart();
     EXPECT_THAT(game->platform.network.requests, testing::IsEmpty());
+  }
+}
+
+TEST_F(ServicesTest, OnlyTheFontsOfTheDevicesLanguageAreFetched) {
+  struct Case {
+    Language device;
+    std::vector<std::string> archives;
+  };
+  for (const auto& [device, archives] : std::vector<Case>{{Language::Japanese, {}},
+                                                          {Language::English, {}},
+                                                          {Language::Korean, {"font_korean.zip"}},
+                                                          {Language::Chinese, {"font.zip"}}}) {
+    launch({.language = device});
+    std::vector<std::string> fetched;
+    for (const std::string& address : game->platform.network.requests) {
+      fetched.push_back(address.substr(address.find_last_of('/') + 1));
+    }
+    EXPECT_EQ(fetched, archives) << static_cast<int>(device);
   }
 }
 

@@ -134,6 +134,20 @@ TEST_F(TableTest, EachResetClearsItsOwnShare) {
   EXPECT_THAT(storyLeftovers(), testing::Each(false));
 }
 
+TEST_F(TableTest, ANewGameClosesTheHintsOfThePlayersLanguageOnly) {
+  startInGrove();
+  const auto isOpenInJapanese = [] {
+    return CsvManager::getInstance().getCsvData("Hint_Japanese_fix.csv").getValue("3000", "isOpen") == "1";
+  };
+  CsvManager::getInstance().getCsvData("Hint_Japanese_fix.csv").setValue("3000", "isOpen", "1");
+  Hint::createWithId("3000").releaseHint();
+  ProgressManager::getInstance().resetAllData();
+  game->step();
+  killAndResume();
+  EXPECT_FALSE(Hint::createWithId("3000").isOpen());
+  EXPECT_TRUE(isOpenInJapanese());
+}
+
 TEST_F(TableTest, TheFirstHintThatIsStillNeededIsOffered) {
   startInGrove({.holding = {Ink}});
   CsvManager::getInstance().getCsvData(Hint::tableName()) =
