@@ -38,6 +38,8 @@ int runInParallel(const std::vector<int>& numbers, const Trial& trial) {
     const auto finished = running.extract(wait(&status));
     if (status == 0) return;
     ++failures;
+    // A trial killed from outside, by the kernel when memory runs out for one, says nothing of its own.
+    if (WIFSIGNALED(status)) std::cerr << "killed by signal " << WTERMSIG(status) << '\n';
     std::cerr << "FAILED: repeat it with --only " << finished.mapped() << '\n';
   };
   for (const int number : numbers) {
