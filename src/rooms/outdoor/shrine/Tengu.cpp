@@ -18,6 +18,8 @@ namespace {
 
 constexpr int RETURNS_TO_WIN = 4;
 constexpr Vec2 SERVING_POINT{273.93f, 539};
+/// Where a returned wing drifts back to, across the view.
+constexpr float RETURN_X = 274;
 constexpr float SPIN_DEGREES = 1000;
 // The wing's scale stands for its distance.
 constexpr float SCALE_AT_TENGU = 0.5f;
@@ -99,8 +101,8 @@ void Tengu::returnWing() {
 
 void Tengu::lobWingBack() {
   setVelocity(wing(), {0, 300});
-  wing().run(together(moveBy(3, {SERVING_POINT.x - wing().x(), 0}), rotateTo(3, SPIN_DEGREES),
-                      scaleTo(3, SCALE_AT_TENGU).easeOut()));
+  wing().run(
+      together(moveBy(3, {RETURN_X - wing().x(), 0}), rotateTo(3, SPIN_DEGREES), scaleTo(3, SCALE_AT_TENGU).easeOut()));
   after(2.5f, [this] { shootWing(); });
 }
 
