@@ -41,6 +41,23 @@ TEST_F(DollsTest, ADragSwapsOnlyWhenItEndsOnAnotherDollAndTheHubShowsIt) {
   }
 }
 
+TEST_F(DollsTest, ADollLetGoOnTheEdgeOfAPlaceOrBetweenPlacesGoesHome) {
+  const struct {
+    int x;
+    std::string result;
+  } drops[] = {{176, AT_FIRST}, {177, "red blue green yellow"}, {309, AT_FIRST},
+               {341, AT_FIRST}, {474, "green red blue yellow"}, {475, AT_FIRST}};
+  for (const auto& [x, result] : drops) {
+    SCOPED_TRACE(x);
+    startInHouse();
+    play("face right; tap teruteru");
+    const Vec2 start = player().centerOf("1");
+    play("drag " + std::to_string(static_cast<int>(start.x)) + " " + std::to_string(static_cast<int>(start.y)) + " " +
+         std::to_string(x) + " " + std::to_string(static_cast<int>(start.y)) + "; wait 0.3");
+    EXPECT_EQ(colours(), result);
+  }
+}
+
 TEST_F(DollsTest, TheRightOrderWaitsForThePickAndThePower) {
   startInHouse({.done = {PowerOn}});
   play(ARRANGE);
