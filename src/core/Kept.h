@@ -11,10 +11,9 @@ class OnReset {
  public:
   /// The action does not run at `KeptUntil::Exit`.
   OnReset(KeptUntil until, std::function<void()> action) : OnReset(until, KeptUntil::NewGame, std::move(action)) {}
-  static void runAll(KeptUntil event);
-
- protected:
+  /// Runs at every event from `first` to `last`; `KeptUntil::Exit` lets it let go of nodes before the engine ends.
   OnReset(KeptUntil first, KeptUntil last, std::function<void()> action);
+  static void runAll(KeptUntil event);
 };
 
 /// A static that outlives the views that use it, such as a lock's wheels, but is never saved.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ItemManager.h"
+#include "core/Kept.h"
 #include "engine/Drawing.h"
 #include "overlays/MemoManager.h"
 
@@ -40,6 +41,8 @@ void setBrushInHand(bool inHand) {
   ItemManager::getInstance().setVisible(ItemType::InkedBrush, !inHand);
 }
 
+const OnReset takeDownDrawing(KeptUntil::BonusStage, KeptUntil::Exit, [] { BlackPapers::discardDrawing(); });
+
 }  // namespace
 
 void BlackPapers::discardDrawing() {
@@ -64,7 +67,7 @@ void BlackPapers::init() {
 }
 
 void BlackPapers::loadLayer() {
-  tint(**_white);
+  tint(*_white);
 }
 
 void BlackPapers::update(float /*seconds*/) {

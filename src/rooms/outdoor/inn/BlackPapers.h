@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Kept.h"
 #include "scenes/ObjectLayer.h"
 
 /// The long paper on the inn's wall. Painting it with the inked brush brings out a drawing made in white.
@@ -9,9 +8,9 @@ class BlackPapers : public View<BlackPapers> {
   static constexpr auto LAYER_NAME = "BlackPapers.csb";
 
   /// The paper with the player's strokes, or null. It outlives the view, and the guest room hangs it in miniature.
-  static inline Kept<Ptr<Node>> _white{nullptr};
+  static inline Ptr<Node> _white;
 
-  /// The next visit starts from a blank paper.
+  /// Takes the drawing off the wall; the next visit starts from a blank paper. Both resets do this.
   static void discardDrawing();
   /// A paper is all black once the brush has been used up.
   static void tint(Node& paper);

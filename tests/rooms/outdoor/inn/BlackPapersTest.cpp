@@ -1,6 +1,7 @@
 // Ink where there should be none, and a drawing that is lost or outstays its welcome.
 #include "rooms/outdoor/inn/BlackPapers.h"
 
+#include "core/ProgressManager.h"
 #include "engine/Drawing.h"
 #include "overlays/MemoManager.h"
 #include "rooms/outdoor/inn/Ryokan.h"
@@ -17,7 +18,7 @@ class BlackPapersTest : public GameTest {
     open<Ryokan>();
     play("tap art");
   }
-  static Node& paper() { return **BlackPapers::_white; }
+  static Node& paper() { return *BlackPapers::_white; }
   static std::size_t strokes() { return paper().child<engine::Drawing>("strokes").segmentCount(); }
 };
 
@@ -65,6 +66,18 @@ TEST_F(BlackPapersTest, TheDrawingMovesBetweenTheCloseUpAndTheWallUntilItIsDisca
   EXPECT_EQ(node("base").children().size(), 1);
   play("tap art");
   EXPECT_EQ(strokes(), 0);
+}
+
+TEST_F(BlackPapersTest, EitherResetTakesTheDrawingOffTheWall) {
+  for (const auto reset : {&ProgressManager::resetAllData, &ProgressManager::resetGingerBread}) {
+    facePaper();
+    play("select InkedBrush; tap 300 580; back");
+    const Ptr<Node> drawing = BlackPapers::_white;
+    (ProgressManager::getInstance().*reset)();
+    EXPECT_EQ(drawing->parent(), nullptr);
+    EXPECT_EQ(BlackPapers::_white, nullptr);
+    EXPECT_EQ(node("base").children().size(), 1);
+  }
 }
 
 TEST_F(BlackPapersTest, BothPapersAreBlackOnceTheBrushIsUsedUp) {
