@@ -48,6 +48,11 @@ void DrawnPlay::play(const std::vector<std::string>& scripts) {
   for (const std::string& script : scripts) Script(player, ".", directory).playFile(script);
 }
 
+void DrawnPlay::forgetTimings() {
+  for (auto& [view, times] : closeUpOpenings) times.clear();
+  for (auto* times : {&hubOpenings, &plainLoads, &groveFrames}) times->clear();
+}
+
 void DrawnPlay::afterStep() {
   const bool arrives = Player::viewName() != view;
   if (arrives) beginVisit();

@@ -14,6 +14,8 @@ class DrawnPlay {
 
   /// Starts a new game and plays the scripts in turn.
   void play(const std::vector<std::string>& scripts);
+  /// Empties the timings but keeps their storage, so that a second run's memory is the game's alone.
+  void forgetTimings();
 
   // All in milliseconds.
 

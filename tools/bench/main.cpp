@@ -61,6 +61,7 @@ void reportPlay(const fs::path& scratch, const std::vector<std::string>& scripts
   const double frameMilliseconds = 1000. / engine::Stage::STEPS_PER_SECOND;
   report("own work in a frame of the grove", 100 * median(play.groveFrames) / frameMilliseconds, "%", 5);
   report("peak memory above the empty window", firstPeak - emptyWindowMegabytes, " MB", 300);
+  play.forgetTimings();
   play.play(scripts);
   report("  more in a second run", peakMegabytes(getpid()) - firstPeak, " MB", 0);
 }

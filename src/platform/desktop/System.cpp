@@ -71,6 +71,7 @@ bool openLink(const std::string& url) {
 void keepPicturesOutOfTheHeap() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

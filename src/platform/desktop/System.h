@@ -27,7 +27,8 @@ std::string findResourceDirectory();
 bool openLink(const std::string& url);
 
 /// From now on, a block as large as a picture goes back to the system when it is freed. Left in the heap, such blocks
-/// make holes that aligned allocations cannot reuse, and one game's worth of views grows it to a gigabyte.
+/// make holes that aligned allocations cannot reuse, and one game's worth of views grows it to a gigabyte. The threads
+/// that decode pictures share two heaps, rather than one each, so that how they happen to overlap moves the peak less.
 void keepPicturesOutOfTheHeap();
 /// Gives the system back the pages that the heap holds free, so that what the game keeps is what it uses.
 void returnFreeMemory();
