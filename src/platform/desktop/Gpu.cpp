@@ -113,6 +113,11 @@ bool Gpu::showsMipmaps(float texelsPerPixel) {
   return std::log2(texelsPerPixel) > -SHARPENING_BIAS;
 }
 
+void Gpu::finish() {
+  SDL_RenderFlush(renderer.get());
+  if (const auto finishDrawing = openGlFunction<void()>("glFinish")) finishDrawing();
+}
+
 void Gpu::beginFrame(const engine::Rect& area, engine::Color bars) {
   const SDL_Rect clip{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
                       static_cast<int>(area.size.width), static_cast<int>(area.size.height)};

@@ -43,6 +43,9 @@ class Gpu {
   /// Without a texture, the quads are filled with their tint.
   void draw(const Mesh& mesh, const GpuTexture& texture, Blend blend = Blend::Over);
   void present() { SDL_RenderPresent(renderer.get()); }
+  /// Waits until the card has drawn everything it was given. A software driver frees the store of a destroyed texture
+  /// only once no frame in flight reads it, so this is how memory that was given up is really free.
+  void finish();
 
  private:
   std::shared_ptr<SDL_Renderer> renderer;

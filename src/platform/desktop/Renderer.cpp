@@ -266,14 +266,17 @@ void Renderer::keepWithinBudget() {
   }
   std::ranges::sort(byAge, {}, [](const Resident& resident) { return resident.decoded->lastDrawn; });
   residents.clear();
+  bool gaveUp = false;
   for (Resident& resident : byAge) {
     if (total > picturesBudget && resident.decoded->lastDrawn < frameNumber) {
       total -= resident.decoded->bytes();
       resident.texture->decoded.reset();
+      gaveUp = true;
     } else {
       residents.push_back(resident.texture);
     }
   }
+  if (gaveUp) gpu.finish();
 }
 
 Renderer::Stamp Renderer::rasterise(const DrawText& text) {
