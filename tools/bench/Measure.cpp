@@ -62,6 +62,13 @@ double peakMegabytes(pid_t process) {
   throw std::runtime_error("cannot tell how much memory a process holds");
 }
 
+double takeRoughPeakMegabytes() {
+  const double peak = peakMegabytes(getpid());
+  // Sets the high-water mark back to what is held now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
 Launch measureLaunch(const std::string& command) {
   const Stopwatch stopwatch;
   const platform::Handle<FILE, pclose> output(popen(("echo $$; exec " + command).c_str(), "r"));

@@ -17,8 +17,10 @@ class Stopwatch {
 
 /// Throws when there are no samples.
 double median(std::vector<double> samples);
-/// The most memory that the running process has held so far.
+/// The most memory that the running process has held so far, as the kernel roughly counts it.
 double peakMegabytes(pid_t process);
+/// The most memory that this process has held since the last call, as the kernel roughly counts it.
+double takeRoughPeakMegabytes();
 
 struct Launch {
   double milliseconds = 0;

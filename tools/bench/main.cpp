@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "bench/DrawnPlay.h"
+#include "bench/ResidentTrace.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -54,16 +55,21 @@ void reportOpenings(const DrawnPlay& play) {
 }
 
 void reportPlay(const fs::path& scratch, const std::vector<std::string>& scripts, double emptyWindowMegabytes) {
+  const auto trace = ResidentTrace::start();
+  const auto takePeak = [&] { return trace ? trace->takePeakMegabytes() : takeRoughPeakMegabytes(); };
   DrawnPlay play(scratch);
   play.play(scripts);
-  const double firstPeak = peakMegabytes(getpid());
+  const double firstPeak = takePeak();
   reportOpenings(play);
   const double frameMilliseconds = 1000. / engine::Stage::STEPS_PER_SECOND;
   report("own work in a frame of the grove", 100 * median(play.groveFrames) / frameMilliseconds, "%", 5);
   report("peak memory above the empty window", firstPeak - emptyWindowMegabytes, " MB", 300);
   play.forgetTimings();
   play.play(scripts);
-  report("  more in a second run", peakMegabytes(getpid()) - firstPeak, " MB", 0);
+  const double secondPeak = takePeak();
+  report(
+      trace ? "  more in a second run, as the kernel traces it" : "  more in a second run, as /proc roughly counts it",
+      secondPeak - firstPeak, " MB", 0);
 }
 
 void reportFrames(const fs::path& scratch) {
