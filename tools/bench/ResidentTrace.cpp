@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view INSTANCES = "/sys/kernel/tracing/instances";
+constexpr std::string_view INSTANCE_PREFIX = "veruvo-bench-";
 constexpr std::string_view MARK = "veruvo-bench ";
 constexpr std::string_view CHANGE = ": rss_stat: ";
 
@@ -47,10 +49,21 @@ long roughBytes(std::string_view kind) {
   return 0;
 }
 
+/// Those of benches that were killed, whose buffers would otherwise hold the kernel's memory until it restarts.
+void removeForsakenTraces() {
+  std::error_code unreadable;
+  for (const auto& folder : std::filesystem::directory_iterator(INSTANCES, unreadable)) {
+    const std::string name = folder.path().filename();
+    if (!name.starts_with(INSTANCE_PREFIX)) continue;
+    if (!std::filesystem::exists("/proc/" + name.substr(INSTANCE_PREFIX.size()))) rmdir(folder.path().c_str());
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<ResidentTrace> ResidentTrace::start() {
-  const std::string folder = "/sys/kernel/tracing/instances/veruvo-bench-" + std::to_string(getpid());
+  removeForsakenTraces();
+  const std::string folder = std::string(INSTANCES) + '/' + std::string(INSTANCE_PREFIX) + std::to_string(getpid());
   if (mkdir(folder.c_str(), 0700) != 0) return nullptr;
   try {
     return std::make_unique<ResidentTrace>(folder);
