@@ -79,6 +79,15 @@ TEST_F(LayoutTest, ExpandsDefinitionsThatHoldNodesAndSharesTheirPictures) {
   EXPECT_EQ(nodes[1]["name"], "up");
   EXPECT_EQ(nodes[1], nodes[3]);
   EXPECT_FALSE(fs::exists(resource("Lock.wheels.csb")));
+
+  // The room that shows the lock draws the same wheel flat: ink alone, and no node of the wheel's.
+  draw("Room.svg",
+       R"(<g data-node="door"><rect width="300" height="300"/><use data-flat="1" href="#wheel" x="100"/></g>)");
+  EXPECT_EQ(compile(), 1);
+  nodes = layout("Room.csb");
+  ASSERT_EQ(nodes.size(), 1);
+  EXPECT_EQ(nodes[0]["name"], "door");
+  EXPECT_THAT(nodes[0]["size"], testing::StartsWith("300"));
 }
 
 Rect boxOf(const std::string& numbers) {

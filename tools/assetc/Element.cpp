@@ -18,6 +18,10 @@ void checkDataAttribute(const Element& element, const std::string& name) {
   if (kAnywhere.contains(name)) return;
   if (element.has("data-picture") && (name == "data-box" || name == "data-sheet")) return;
   if (element.tag == "svg" && name == "data-bleed") return;
+  if (name == "data-flat") {
+    if (element.tag != "use") throw SourceError(element.location, "data-flat goes on a <use>");
+    return;
+  }
   if (name == "data-sheet") throw SourceError(element.location, "data-sheet needs data-picture");
   if (!kOfNodes.contains(name)) throw SourceError(element.location, "unknown attribute " + name);
   if (!element.has("data-node")) throw SourceError(element.location, name + " needs data-node");

@@ -15,6 +15,11 @@ void addLetterbox(Node& facing) {
   }
 }
 
+// A flat <use> draws what it names, nodes and all, as plain ink: a room shows a lock's plate without its buttons.
+bool expandsNodes(const Element& element) {
+  return element.tag == "use" && !element.has("data-flat");
+}
+
 }  // namespace
 
 bool holdsNamedPicture(const Element& element) {
@@ -59,7 +64,7 @@ void Source::visit(const Element& element, const Context& context, OpenNode& par
 
 void Source::visitContent(const Element& element, const Context& context, OpenNode& owner) {
   const auto holds = [this](const Element& inner) { return holdsNodes(inner); };
-  if (element.tag == "use" && holds(definitions_.targetOf(element))) {
+  if (expandsNodes(element) && holds(definitions_.targetOf(element))) {
     visit(definitions_.targetOf(element), context.inside(element), owner);
   } else if (element.tag == "g" && (element.has("data-node") || holds(element))) {
     const Context inner = context.inside(element);
@@ -109,7 +114,7 @@ bool Source::holdsNodes(const Element& element) {
     if (!answer) throw SourceError(element.location, "this element uses itself");
     return *answer;
   }
-  bool holds = element.tag == "use" && holdsNodes(definitions_.targetOf(element));
+  bool holds = expandsNodes(element) && holdsNodes(definitions_.targetOf(element));
   for (const Element& child : element.children) holds = holdsNodes(child) || holds;
   holds = holds || element.has("data-node");
   holdsNodes_[&element] = holds;
