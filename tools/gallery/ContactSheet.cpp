@@ -30,7 +30,9 @@ void drawCell(cairo_t* canvas, const Surface& picture, const std::string& label)
   cairo_paint(canvas);
 }
 
-void writeSheet(const std::string& folder, std::span<const std::string> names, const std::string& file) {
+}  // namespace
+
+void writeContactSheet(const std::string& folder, std::span<const std::string> names, const std::string& file) {
   const int count = static_cast<int>(names.size());
   const int cellHeight =
       LABEL_HEIGHT + static_cast<int>(SCALE * cairo_image_surface_get_height(loadPicture(folder, names[0]).get()));
@@ -46,13 +48,11 @@ void writeSheet(const std::string& folder, std::span<const std::string> names, c
   cairo_surface_write_to_png(sheet.get(), file.c_str());
 }
 
-}  // namespace
-
 void writeContactSheets(const std::string& folder, const std::vector<std::string>& names) {
   std::span<const std::string> left = names;
   for (int number = 1; !left.empty(); ++number) {
     const std::size_t count = std::min<std::size_t>(left.size(), std::size_t{COLUMNS} * ROWS);
-    writeSheet(folder, left.first(count), folder + "/sheet-" + std::to_string(number) + ".png");
+    writeContactSheet(folder, left.first(count), folder + "/sheet-" + std::to_string(number) + ".png");
     left = left.subspan(count);
   }
 }

@@ -1,11 +1,14 @@
 // Draws views as a player sees them, one picture each and as contact sheets.
 #include <iostream>
+#include <map>
+#include <ranges>
 
 #include "core/ItemManager.h"
 #include "engine/Drawing.h"
 #include "engine/Text.h"
 #include "gallery/Catalog.h"
 #include "gallery/ContactSheet.h"
+#include "gallery/Pairs.h"
 #include "play/Arguments.h"
 #include "play/Names.h"
 #include "scenes/GameScene.h"
@@ -14,13 +17,16 @@ namespace {
 
 constexpr auto USAGE =
     "usage: gallery [--boxes] [--bonus] [--done A,B] [--got A,B] [--used A,B] [--wait SECONDS] [--language L]\n"
-    "               [--screen WxH] DIR [View | folder ...]";
+    "               [--screen WxH] DIR [View | folder ...]\n"
+    "       gallery --pairs [options] DIR [View ...]   each view beside what it opens, in the story and the bonus "
+    "stage";
 
 struct Request {
   explicit Request(Arguments arguments)
       : platform(arguments.platformOptions()),
         outlinesBoxes(arguments.flag("--boxes")),
         isBonusStage(arguments.flag("--bonus")),
+        drawsPairs(arguments.flag("--pairs")),
         done(namesIn(arguments.option("--done"))),
         got(namesIn(arguments.option("--got"))),
         used(namesIn(arguments.option("--used"))),
@@ -44,6 +50,7 @@ struct Request {
   platform::HeadlessOptions platform;
   bool outlinesBoxes;
   bool isBonusStage;
+  bool drawsPairs;
   std::vector<std::string> done, got, used;
   float seconds;
   std::vector<std::string> wanted;
@@ -86,7 +93,8 @@ std::vector<std::string> draw(const CatalogEntry& entry, const Request& request)
   std::vector<std::string> names;
   do {
     game.wait(request.seconds);
-    names.push_back(view->isHub() ? entry.name + "." + view->currentFacing().name() : entry.name);
+    const std::string stage = request.isBonusStage ? ".bonus" : "";
+    names.push_back((view->isHub() ? entry.name + "." + view->currentFacing().name() : entry.name) + stage);
     Node* outlines = request.outlinesBoxes ? &outlineTapAreas(*view) : nullptr;
     game.saveScreenshot(request.folder + "/" + names.back() + ".png");
     if (outlines != nullptr) outlines->removeFromParent();
@@ -115,11 +123,44 @@ bool drawAll(const Request& request) {
   return allDrawn;
 }
 
+/// Draws one line of the table: the view and what it opens in the story, then the same in the bonus stage.
+std::vector<std::string> drawPair(const Pair& pair, const std::map<std::string, CatalogEntry>& views, Request request) {
+  std::vector<std::string> names;
+  for (const bool inBonus : {false, true}) {
+    const auto shown = [inBonus](const Pair::Shown& seen) { return seen.onlyInBonus == inBonus; };
+    if (std::ranges::none_of(pair.shown, shown) && !(inBonus && pair.shown.empty())) continue;
+    request.isBonusStage = inBonus;
+    std::ranges::copy(draw(views.at(pair.owner), request), std::back_inserter(names));
+    for (const Pair::Shown& seen : pair.shown | std::views::filter(shown)) {
+      std::ranges::copy(draw(views.at(seen.view), request), std::back_inserter(names));
+    }
+  }
+  return names;
+}
+
+bool drawPairs(const Request& request) {
+  std::map<std::string, CatalogEntry> views;
+  for (const CatalogEntry& entry : catalog()) views.emplace(entry.name, entry);
+  bool allDrawn = true;
+  for (const Pair& pair : readPairs(PAIRS_TABLE)) {
+    if (!request.wanted.empty() && std::ranges::count(request.wanted, pair.owner) == 0) continue;
+    try {
+      writeContactSheet(request.folder, drawPair(pair, views, request),
+                        request.folder + "/pairs-" + pair.owner + ".png");
+    } catch (const std::exception& error) {
+      std::cerr << pair.owner << ": " << error.what() << '\n';
+      allDrawn = false;
+    }
+  }
+  return allDrawn;
+}
+
 }  // namespace
 
 int main(int count, char** values) {
   try {
-    return drawAll(Request({count, values})) ? 0 : 1;
+    const Request request({count, values});
+    return (request.drawsPairs ? drawPairs(request) : drawAll(request)) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "gallery: " << error.what() << '\n';
     return 1;
