@@ -216,8 +216,8 @@ inline constexpr auto CONDITION = "Condition.csv";
 inline constexpr auto HINTS = "Hint_*_fix.csv";
 inline constexpr auto PICTURES = "_*.csv";
 
-/// The tables that play writes, by name ("*" stands for any text), and the columns it writes in them. A save keeps
-/// only these cells: the rest of a saved table comes from the shipped one, and a table that is not listed here is never
+/// The tables that play writes, by name ("*" stands for any text), and the columns it writes in them. Only these cells
+/// of a save count: the rest of a saved table comes from the shipped one, and a table that is not listed here is never
 /// saved or read from a save.
 struct WrittenColumns {
   const char* fileName;

@@ -1,4 +1,4 @@
-// Progress that is misread, lost between runs, or lost to a damaged file.
+// Progress that is misread, lost between runs, or lost to a damaged file or to an update of the game.
 #include <gmock/gmock.h>
 
 #include "core/Common.h"
@@ -104,27 +104,31 @@ TEST_F(TableTest, ADamagedSaveGivesWayToTheLastSoundSet) {
       {"one row short of a cell", inItems([](auto text) { return text.erase(text.find("\n1005,") + 6, 2); })},
       {"lost table", [](SavedFiles& files) { files.erase("Condition.csv"); }},
   };
-  const std::vector<std::pair<std::string, std::function<void(SavedFiles&)>>> backups{
-      {"sound", [](SavedFiles&) {}},
-      {"older", [](SavedFiles& backup) { backup["Item.csv"] = withoutLastRow(backup["Item.csv"]); }},
-      {"no", [](SavedFiles& backup) { backup.clear(); }},
+  using Backup = std::optional<SavedFiles>;
+  const std::vector<std::pair<std::string, std::function<Backup(SavedFiles)>>> backups{
+      {"sound", [](SavedFiles backup) -> Backup { return backup; }},
+      {"older",
+       [](SavedFiles backup) -> Backup {
+         backup["Item.csv"] = withoutLastRow(backup["Item.csv"]);
+         return backup;
+       }},
+      {"no", [](SavedFiles) -> Backup { return std::nullopt; }},
   };
   for (const auto& [damageName, damage] : damages) {
     for (const auto& [backupName, changeBackup] : backups) {
-      const bool hasBackup = backupName != "no";
       // Only the backup tells that a table is lost.
-      if (damageName == "lost table" && !hasBackup) continue;
+      if (damageName == "lost table" && backupName == "no") continue;
       SCOPED_TRACE(damageName + ", " + backupName + " backup");
       startInGrove({.holding = {Ink}});
       killAndResume();
       complete(GateSolved);
       DataManager::getInstance().saveLocation(DataManager::HOUSE);
       game->step();
-      SavedFiles backup = engine::fromLines(saved(BACKUP));
-      changeBackup(backup);
+      const Backup backup = changeBackup(engine::fromLines(saved(BACKUP)));
+      const bool hasBackup = backup.has_value();
       SavedFiles files{{"Item.csv", saved("Item.csv")}, {"Condition.csv", saved("Condition.csv")}};
       damage(files);
-      if (hasBackup) files[BACKUP] = engine::toLines(backup);
+      if (hasBackup) files[BACKUP] = engine::toLines(*backup);
       rewrite(files, {"Item.csv", "Condition.csv", BACKUP});
       game->restart();
       game->step();
@@ -190,8 +194,9 @@ TEST_F(TableTest, AFixedCellReachesASaveThatPredatesIt) {
     game->restart();
     CsvData& loaded = CsvManager::getInstance().getCsvData(table);
     EXPECT_EQ(loaded.getValue(id, key), fixed);
-    for (const std::string& written : CsvData::columnsWrittenByPlay(table))
+    for (const std::string& written : CsvData::columnsWrittenByPlay(table)) {
       EXPECT_EQ(loaded.getValue(id, written), "1");
+    }
   }
 }
 
@@ -199,6 +204,7 @@ TEST_F(TableTest, AnUpdateKeepsTheTutorialAndTheTigerPicture) {
   launch();
   play("include tutorial.play; include story/tiger-picture.play");
   for (const std::string& table : {std::string("Item.csv"), Hint::tableName()}) {
+    ASSERT_NE(saved(table), "") << table;
     game->platform.files->write(pathOf(table), withoutLastRow(saved(table)));
   }
   game->platform.files->remove(pathOf(BACKUP));
