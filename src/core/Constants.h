@@ -186,11 +186,6 @@ inline constexpr auto BGM = "bgm";
 
 }  // namespace Constants
 
-namespace CsvConstants::FileName {
-inline constexpr auto ITEM = "Item.csv";
-inline constexpr auto CONDITION = "Condition.csv";
-}  // namespace CsvConstants::FileName
-
 namespace CsvConstants::Keys {
 inline constexpr auto ID = "id";
 }  // namespace CsvConstants::Keys
@@ -210,6 +205,31 @@ inline constexpr auto IS_USE = "isUse";
 namespace CsvConstants::Keys::Condition {
 inline constexpr auto IS_COMPLATE = "isComplate";
 }  // namespace CsvConstants::Keys::Condition
+
+namespace CsvConstants::Keys::Picture {
+inline constexpr auto DATA = "data";
+}  // namespace CsvConstants::Keys::Picture
+
+namespace CsvConstants::FileName {
+inline constexpr auto ITEM = "Item.csv";
+inline constexpr auto CONDITION = "Condition.csv";
+inline constexpr auto HINTS = "Hint_*_fix.csv";
+inline constexpr auto PICTURES = "_*.csv";
+
+/// The tables that play writes, by name ("*" stands for any text), and the columns it writes in them. Only these cells
+/// of a save count: the rest of a saved table comes from the shipped one, and a table that is not listed here is never
+/// saved or read from a save.
+struct WrittenColumns {
+  const char* fileName;
+  std::array<const char*, 2> keys;
+};
+inline constexpr std::array WRITTEN_BY_PLAY{
+    WrittenColumns{ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE}},
+    WrittenColumns{CONDITION, {Keys::Condition::IS_COMPLATE}},
+    WrittenColumns{HINTS, {Keys::Hint::IS_OPEN}},
+    WrittenColumns{PICTURES, {Keys::Picture::DATA}},
+};
+}  // namespace CsvConstants::FileName
 
 namespace MessageConstants::FrameLayer {
 inline constexpr auto NOT_HINT_MOVIE = "動画の取得に失敗しました。";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/Constants.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
@@ -25,14 +26,34 @@ std::string cellOf(const CsvData::Row& row, int column) {
   return hasCell(row, column) ? row[column] : "";
 }
 
+bool matches(std::string_view name, std::string_view pattern) {
+  const auto star = pattern.find('*');
+  if (star == std::string_view::npos) return name == pattern;
+  const std::string_view head = pattern.substr(0, star);
+  const std::string_view tail = pattern.substr(star + 1);
+  return name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail);
+}
+
 }  // namespace
+
+std::vector<std::string> CsvData::columnsWrittenByPlay(const std::string& fileName) {
+  std::vector<std::string> columns;
+  for (const auto& [pattern, keys] : CsvConstants::FileName::WRITTEN_BY_PLAY) {
+    if (!matches(fileName, pattern)) continue;
+    for (const char* key : keys) {
+      if (key != nullptr) columns.emplace_back(key);
+    }
+  }
+  return columns;
+}
 
 std::unique_ptr<CsvData> CsvData::create(const std::string& fileName) {
   return std::make_unique<CsvData>(fileName, readData(fileName));
 }
 
 std::string CsvData::readData(const std::string& fileName) {
-  if (auto saved = engine::saves().read(fileName); saved && !saved->empty()) {
+  const auto saved = columnsWrittenByPlay(fileName).empty() ? std::nullopt : engine::saves().read(fileName);
+  if (saved && !saved->empty()) {
     engine::log(fileName + ":保存済みデータ(Dataにあるやつ変えても変わんないよ!!)");
     return *saved;
   }
@@ -111,10 +132,14 @@ std::vector<std::string> CsvData::lines() const {
   return list;
 }
 
-void CsvData::save() const {
+std::string CsvData::text() const {
   auto list = lines();
   for (std::string& line : list) line = replaceString(line, "\n", "\\n");
-  engine::saves().stage(fileName, joinStrings(list, "\n"));
+  return joinStrings(list, "\n");
+}
+
+void CsvData::save() const {
+  engine::saves().stage(fileName, text());
 }
 
 void CsvData::output() const {

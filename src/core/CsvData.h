@@ -10,9 +10,12 @@ class CsvData {
  public:
   using Row = std::vector<std::string>;
 
-  /// From the saved copy when there is one, else from the shipped file.
+  /// From the saved copy when play writes the table and there is one, else from the shipped file.
   static std::unique_ptr<CsvData> create(const std::string& fileName);
   CsvData(std::string fileName, const std::string& content);
+
+  /// The columns that play writes in the table of this name (`CsvConstants::FileName::WRITTEN_BY_PLAY`), if any.
+  static std::vector<std::string> columnsWrittenByPlay(const std::string& fileName);
 
   static std::vector<std::string> getNestData(const std::string& cell);
   static std::string makeCsvLine(const Row& cells);
@@ -33,6 +36,8 @@ class CsvData {
   void setValue(const std::string& id, const std::string& key, const std::string& value);
   void setValue(const std::string& id, const Row& row);
 
+  /// The file's content, as `save` writes it.
+  std::string text() const;
   /// Hands the table to the save store, which writes it with the rest of this frame's changes.
   void save() const;
   void output() const;

@@ -12,9 +12,11 @@ class CsvManager : public Singleton<CsvManager> {
     return *table;
   }
 
-  /// The one point at which progress is saved.
+  /// The one point at which progress is saved. A table that play never writes holds none.
   void saveAll() const {
-    for (const auto& [fileName, table] : tables) table->save();
+    for (const auto& [fileName, table] : tables) {
+      if (!CsvData::columnsWrittenByPlay(fileName).empty()) table->save();
+    }
   }
 
  private:

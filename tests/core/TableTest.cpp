@@ -1,4 +1,4 @@
-// Progress that is misread, lost between runs, or lost to a damaged file.
+// Progress that is misread, lost between runs, or lost to a damaged file or to an update of the game.
 #include <gmock/gmock.h>
 
 #include "core/Common.h"
@@ -8,6 +8,7 @@
 #include "core/ProgressManager.h"
 #include "core/SceneManager.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "locks/BonusLocks.h"
 #include "locks/OutdoorLocks.h"
 #include "support/GameTest.h"
@@ -15,13 +16,37 @@
 using enum ConditionType;
 using enum ItemType;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
+
+constexpr auto BACKUP = "LastSoundSave.txt";
+
+/// A table as a version with one row fewer saved it.
+std::string withoutLastRow(const std::string& text) {
+  return text.substr(0, text.rfind('\n'));
+}
 
 class TableTest : public GameTest {
  protected:
   std::string pathOf(const std::string& name) const { return game->platform.options.dataDirectory + name; }
   std::string saved(const std::string& name) const { return game->platform.files->read(pathOf(name)).value_or(""); }
+  /// Writes the files that the map holds and removes the others of the list.
+  void rewrite(const SavedFiles& files, const std::vector<std::string>& names) const {
+    for (const std::string& name : names) {
+      if (files.contains(name)) {
+        game->platform.files->write(pathOf(name), files.at(name));
+      } else {
+        game->platform.files->remove(pathOf(name));
+      }
+    }
+  }
+  /// With the columns and ids of the shipped table, in their order.
+  bool hasShippedShape(const std::string& name) const {
+    const CsvData table(name, saved(name));
+    const CsvData shipped(name, engine::assets().read(name));
+    return table.getKeys() == shipped.getKeys() && table.getValues("id") == shipped.getValues("id");
+  }
   static bool isWarnedOnTitle() {
     SceneManager::getInstance().sceneWithFade(SceneType::TITLE);
     return std::ranges::any_of(currentScene().children(), [](auto& node) { return node->find("FrameLayer.csb"); });
@@ -69,28 +94,122 @@ TEST_F(TableTest, AFramesChangesAreSavedTogetherAtItsEnd) {
 }
 
 TEST_F(TableTest, ADamagedSaveGivesWayToTheLastSoundSet) {
-  const std::vector<std::function<std::string(std::string)>> damages{
-      [](auto) { return ""; },
-      [](auto) { return "\x89PNG\n\x01,\x02"; },
-      [](auto text) { return text.substr(0, text.size() - 1); },
-      [](auto text) { return text.erase(text.find("1005"), 9); },
+  const auto inItems = [](std::function<std::string(std::string)> damage) {
+    return [damage](SavedFiles& files) { files["Item.csv"] = damage(files["Item.csv"]); };
   };
-  for (const auto& damage : damages) {
-    startInGrove({.holding = {Ink}});
-    killAndResume();
-    complete(GateSolved);
-    DataManager::getInstance().saveLocation(DataManager::HOUSE);
-    game->step();
-    const std::string damaged = damage(saved("Item.csv"));
-    game->platform.files->write(pathOf("Item.csv"), damaged);
-    game->restart();
-    game->step();
-    EXPECT_TRUE(isGot(Ink) && !isDone(GateSolved) && isInGrove());
-    EXPECT_EQ(game->platform.files->read(pathOf("Item.csv.damaged-1")), damaged);
-    EXPECT_TRUE(isWarnedOnTitle());
-    game->restart();
-    EXPECT_FALSE(isWarnedOnTitle());
+  const std::vector<std::pair<std::string, std::function<void(SavedFiles&)>>> damages{
+      {"empty", inItems([](auto) { return ""; })},
+      {"garbage", inItems([](auto) { return "\x89PNG\n\x01,\x02"; })},
+      {"cut", inItems([](auto text) { return text.substr(0, text.size() - 1); })},
+      {"one row short of a cell", inItems([](auto text) { return text.erase(text.find("\n1005,") + 6, 2); })},
+      {"lost table", [](SavedFiles& files) { files.erase("Condition.csv"); }},
+  };
+  using Backup = std::optional<SavedFiles>;
+  const std::vector<std::pair<std::string, std::function<Backup(SavedFiles)>>> backups{
+      {"sound", [](SavedFiles backup) -> Backup { return backup; }},
+      {"older",
+       [](SavedFiles backup) -> Backup {
+         backup["Item.csv"] = withoutLastRow(backup["Item.csv"]);
+         return backup;
+       }},
+      {"no", [](SavedFiles) -> Backup { return std::nullopt; }},
+  };
+  for (const auto& [damageName, damage] : damages) {
+    for (const auto& [backupName, changeBackup] : backups) {
+      // Only the backup tells that a table is lost.
+      if (damageName == "lost table" && backupName == "no") continue;
+      SCOPED_TRACE(damageName + ", " + backupName + " backup");
+      startInGrove({.holding = {Ink}});
+      killAndResume();
+      complete(GateSolved);
+      DataManager::getInstance().saveLocation(DataManager::HOUSE);
+      game->step();
+      const Backup backup = changeBackup(engine::fromLines(saved(BACKUP)));
+      const bool hasBackup = backup.has_value();
+      SavedFiles files{{"Item.csv", saved("Item.csv")}, {"Condition.csv", saved("Condition.csv")}};
+      damage(files);
+      if (hasBackup) files[BACKUP] = engine::toLines(*backup);
+      rewrite(files, {"Item.csv", "Condition.csv", BACKUP});
+      game->restart();
+      game->step();
+      EXPECT_TRUE(isGot(Ink) == hasBackup && !isDone(GateSolved) && isInGrove());
+      EXPECT_EQ(game->platform.files->read(pathOf("Item.csv.damaged-1")), files["Item.csv"]);
+      EXPECT_TRUE(hasShippedShape("Item.csv"));
+      EXPECT_TRUE(isWarnedOnTitle());
+      game->restart();
+      EXPECT_FALSE(isWarnedOnTitle());
+    }
   }
+}
+
+TEST_F(TableTest, ASaveOfAnotherVersionKeepsItsProgressInTheShippedShape) {
+  using Lines = std::vector<std::string>;
+  const auto eachLine = [](std::function<void(std::string&)> change) {
+    return [change](Lines& lines) { std::ranges::for_each(lines, change); };
+  };
+  const struct {
+    std::string shape;
+    std::function<void(Lines&)> change;
+    std::vector<bool> inkCoinGrassUsed;
+  } versions[]{
+      {"a row fewer",
+       [](Lines& lines) { std::erase_if(lines, [](auto& line) { return line.starts_with("1004,"); }); },
+       {false, true, true}},
+      {"a row more", [](Lines& lines) { lines.emplace_back("1110,1,1"); }, {true, true, true}},
+      {"a column fewer", eachLine([](std::string& line) { line.erase(line.rfind(',')); }), {true, true, false}},
+      {"an extra column", eachLine([](std::string& line) { line += ",x"; }), {true, true, true}},
+      {"rows in another order", [](Lines& lines) { std::reverse(lines.begin() + 1, lines.end()); }, {true, true, true}},
+  };
+  for (const auto& [shape, change, inkCoinGrassUsed] : versions) {
+    SCOPED_TRACE(shape);
+    startInGrove({.holding = {Ink, Coin}, .used = {BambooGrass}});
+    Lines lines = Vorn::Common::splitString(saved("Item.csv"), "\n");
+    change(lines);
+    game->platform.files->write(pathOf("Item.csv"), Vorn::Common::joinStrings(lines, "\n"));
+    game->platform.files->remove(pathOf(BACKUP));
+    killAndResume();
+    EXPECT_THAT((std::vector{isGot(Ink), isGot(Coin), isUsed(BambooGrass)}), ElementsAreArray(inkCoinGrassUsed));
+    EXPECT_TRUE(hasShippedShape("Item.csv"));
+    EXPECT_FALSE(game->platform.files->read(pathOf("Item.csv.damaged-1")));
+  }
+}
+
+TEST_F(TableTest, AFixedCellReachesASaveThatPredatesIt) {
+  const struct {
+    std::string table, id, key, older;
+  } fixes[]{
+      {"_Dango.csv", "1", "color", "0"},
+      {"_Dango.csv", "1", "fixed", "0"},
+      {"Hint_English_fix.csv", "3000", "text", "An older hint."},
+      {"Skate_hint.csv", "1", "1", "9"},
+  };
+  for (const auto& [table, id, key, older] : fixes) {
+    SCOPED_TRACE(table + " " + key);
+    launch();
+    CsvData save(table, engine::assets().read(table));
+    const std::string fixed = save.getValue(id, key);
+    save.setValue(id, key, older);
+    for (const std::string& written : CsvData::columnsWrittenByPlay(table)) save.setValue(id, written, "1");
+    game->platform.files->write(pathOf(table), save.text());
+    game->restart();
+    CsvData& loaded = CsvManager::getInstance().getCsvData(table);
+    EXPECT_EQ(loaded.getValue(id, key), fixed);
+    for (const std::string& written : CsvData::columnsWrittenByPlay(table)) {
+      EXPECT_EQ(loaded.getValue(id, written), "1");
+    }
+  }
+}
+
+TEST_F(TableTest, AnUpdateKeepsTheTutorialAndTheTigerPicture) {
+  launch();
+  play("include tutorial.play; include story/tiger-picture.play");
+  for (const std::string& table : {std::string("Item.csv"), Hint::tableName()}) {
+    ASSERT_NE(saved(table), "") << table;
+    game->platform.files->write(pathOf(table), withoutLastRow(saved(table)));
+  }
+  game->platform.files->remove(pathOf(BACKUP));
+  play("restart; include resume.play; expect view Takeyabu; expect done TutorialDone; expect shown @TigerPicture");
+  EXPECT_FALSE(game->platform.files->read(pathOf("Item.csv.damaged-1")));
 }
 
 TEST_F(TableTest, WithoutASoundSetADamagedSaveStartsAfresh) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "core/CsvManager.h"
 #include "core/Kept.h"
 #include "engine/Label.h"
@@ -14,7 +15,7 @@ constexpr auto STORY_BOARD = "ShogiGame_lid.jpg";
 constexpr auto BONUS_BOARD = "_10x10.png";
 
 // The columns of a picture's table.
-constexpr auto PLACED = "data";
+constexpr auto PLACED = CsvConstants::Keys::Picture::DATA;
 constexpr auto GIVEN = "fixed";
 constexpr auto SOLUTION = "flg";
 constexpr auto COLOR = "color";
