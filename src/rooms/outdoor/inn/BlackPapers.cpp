@@ -67,6 +67,7 @@ void BlackPapers::init() {
 }
 
 void BlackPapers::loadLayer() {
+  node("button").setVisible(isBonusStage());
   tint(*_white);
 }
 

@@ -6,7 +6,7 @@ void RyokanBox::init() {
 }
 
 void RyokanBox::loadLayer() {
-  showWhen({{"open", isOpen()}, {"item", showsCarrot()}});
+  showWhen({{"open", isOpen()}, {"item", showsCarrot()}, {"button", isBonusStage()}});
 }
 
 void RyokanBox::mix() {

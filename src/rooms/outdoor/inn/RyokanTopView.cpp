@@ -10,6 +10,6 @@ void RyokanTopView::init() {
 }
 
 void RyokanTopView::loadLayer() {
-  node("paper").setVisible(isBonusStage() && !isGot(ItemType::BonusPaper));
+  showWhen({{"paper", isBonusStage() && !isGot(ItemType::BonusPaper)}, {"lowerPlates", isBonusStage()}});
   FourDoors::loadLayer();
 }
