@@ -5,7 +5,6 @@
 #include "core/ItemManager.h"
 #include "core/NativeLauncher.h"
 #include "core/ProgressManager.h"
-#include "core/SceneManager.h"
 #include "core/SentenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -83,10 +82,6 @@ void hideButtons(float seconds) {
 void holdInput(float seconds) {
   ignoreInput(seconds);
   hideButtons(seconds);
-}
-
-void behindCurtain(Callback callback, float seconds) {
-  SceneManager::getInstance().fade(std::move(callback), seconds);
 }
 
 bool isTablet() {

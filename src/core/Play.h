@@ -39,8 +39,6 @@ void blockTouches(float seconds);
 void hideButtons(float seconds);
 /// `ignoreInput` and `hideButtons` together.
 void holdInput(float seconds);
-/// `SceneManager::fade`: the callback runs while the screen is black, at 1.5 times `seconds`.
-void behindCurtain(Callback callback, float seconds = 1);
 
 bool isTablet();
 /// The scale that fits controls laid out for a 640 x 1136 screen onto a shorter one; at most 1.

@@ -9,6 +9,10 @@ class Scene : public Node {
  public:
   Scene();
 
+  /// Builds what must reach the scene as the current one, such as the views of a hub. `SceneManager` calls it once the
+  /// scene is current.
+  virtual void init() {}
+
   virtual void touch(Vec2 /*point*/) {}
   virtual void touchMoved(Vec2 /*point*/) {}
   virtual void touchEnded(Vec2 /*point*/) {}

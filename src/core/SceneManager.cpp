@@ -8,8 +8,10 @@
 Ptr<engine::Scene> SceneManager::scene(SceneType type) {
   auto holder = std::make_shared<engine::Scene>();
   physicsScene = holder;
-  currentScene = Node::weak(holder->add(Screens::installed->createScene(type)));
+  Vorn::Scene& next = holder->add(Screens::installed->createScene(type));
+  currentScene = Node::weak(next);
   sceneType = type;
+  next.init();
   holder->physics().onContactBegin([](const engine::Contact& contact) {
     if (PlayScreen* screen = playScreen()) screen->onContactBegin(contact);
   });

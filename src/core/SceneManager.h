@@ -10,7 +10,7 @@ class Scene;
 }  // namespace engine
 
 /// Builds and switches scenes, and knows the current one: the parent of every overlay, blocker and delayed step.
-/// A scene is current from the end of its initialisation, while the fade still shows the one before it.
+/// A scene is current from the start of its `init`, while the fade still shows the one before it.
 class SceneManager : public Singleton<SceneManager> {
  public:
   using SceneType = ::SceneType;

@@ -185,6 +185,14 @@ Node& Node::after(float seconds, std::function<void()> callback) {
   return run(actions::delay(seconds), std::move(callback));
 }
 
+std::function<void()> Node::tied(std::function<void()> callback) const {
+  return [owner = weak_from_this(), callback = std::move(callback)] {
+    // Held while it runs, in case the callback removes its own node.
+    const auto node = owner.lock();
+    if (node && node->isRunning() && !stage().isFadingOut(*node)) callback();
+  };
+}
+
 Node& Node::stopActions() {
   stopTasks([](const Task& task) { return task.kind == Task::Kind::Action; });
   return *this;

@@ -148,6 +148,9 @@ class Node : public std::enable_shared_from_this<Node> {
     return start(actions::sequence(std::move(steps)...));
   }
   Node& after(float seconds, std::function<void()> callback);
+  /// For a callback that belongs to this node but is run by another that may outlast it, such as the scene's curtain:
+  /// the same callback, doing nothing once this node has left the scene or its scene is being faded out.
+  std::function<void()> tied(std::function<void()> callback) const;
   /// Spares the timers and the children's actions.
   Node& stopActions();
   bool hasActions() const;

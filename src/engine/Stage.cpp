@@ -26,6 +26,13 @@ void Stage::fadeToScene(Ptr<Scene> next, float seconds, Color color) {
   fade = Fade{std::move(next), seconds, color};
 }
 
+bool Stage::isFadingOut(const Node& node) const {
+  if (!fade) return false;
+  const Node* root = &node;
+  while (root->parent() != nullptr) root = root->parent();
+  return root == scene.get();
+}
+
 void Stage::clear() {
   if (fade) retire(std::exchange(fade, std::nullopt)->next);
   runScene(nullptr);

@@ -31,6 +31,8 @@ class Stage {
   void clear();
   Scene* runningScene() const { return scene.get(); }
   bool isFading() const { return fade.has_value(); }
+  /// Whether the node is in the scene that a fade is taking off the stage.
+  bool isFadingOut(const Node& node) const;
 
   /// A paused stage neither steps nor takes input.
   void setPaused(bool on) { paused = on; }

@@ -55,7 +55,7 @@ void ClockInput2::closeSolved() {
   hideButtons(rules.blockSeconds);
   for (int ring = 1; ring <= RINGS; ++ring) playEffectAfter(0.25f * static_cast<float>(ring), fileName::BELL, 0.6f);
   layout().run(repeat(RINGS, moveBy(0.1f, {-5, 0}), moveBy(0.1f, {5, 0})));
-  after(2, [] {
+  after(2, [this] {
     behindCurtain([] {
       goBack(2);
       playEffect(fileName::DOWN_MAN, 1.5f);

@@ -63,14 +63,6 @@ void MiniGame::fillLetterbox() const {
   }
 }
 
-void MiniGame::whileDark(Callback callback, float seconds) {
-  behindCurtain(
-      [game = weak(*this), callback = std::move(callback)] {
-        if (!game.expired()) callback();
-      },
-      seconds);
-}
-
 void MiniGame::seizeInput() {
   GameManager::getInstance().beginIgnoringInteractionEvents();
   GameManager::getInstance().hiddenButtons();

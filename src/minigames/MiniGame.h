@@ -36,8 +36,6 @@ class MiniGame : public ObjectLayer {
   void freeMemoPad();
   /// For a game without a facing, whose letterbox bands are children of the layout's root.
   void fillLetterbox() const;
-  /// `behindCurtain` for a callback that needs the game.
-  void whileDark(Callback callback, float seconds = 1);
 
   /// Blocks input and hides the buttons until `releaseInput`.
   static void seizeInput();

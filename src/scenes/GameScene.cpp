@@ -39,10 +39,7 @@ Ptr<GameScene> GameScene::create(Rooms rooms) {
   Item& unobtainable = ItemManager::getInstance().getItem(ItemType::OpenLiquorBottle);
   unobtainable.obtainItem();
   unobtainable.use();
-  auto scene = std::make_shared<GameScene>(std::move(rooms));
-  scene->init();
-  CsvManager::getInstance().saveAll();
-  return scene;
+  return std::make_shared<GameScene>(std::move(rooms));
 }
 
 GameScene::GameScene(Rooms rooms)
@@ -59,6 +56,11 @@ GameScene::~GameScene() {
 }
 
 void GameScene::init() {
+  setUp();
+  CsvManager::getInstance().saveAll();
+}
+
+void GameScene::setUp() {
   // The scene before may have ended in the middle of a timed hide.
   GameManager::getInstance().isButtonHidden = false;
   hiddenButtons();
@@ -122,7 +124,7 @@ void GameScene::showFrameLayer() {
   };
   BaseLayer::setWidgetEvent(offer.yesButton(), [this, &offer, answer] {
     answer(fileName::YES_BTN);
-    behindCurtain([this, &offer] {
+    SceneManager::getInstance().fade([this, &offer] {
       setupTutorial();
       offer.close();
     });

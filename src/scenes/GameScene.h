@@ -25,6 +25,8 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   explicit GameScene(Rooms rooms);
   ~GameScene() override;
 
+  void init() override;
+
   void addObjectLayer(const Ptr<ObjectLayer>& view);
   /// Never takes the last view off.
   void removeObjectLayer(int count = 1);
@@ -77,7 +79,7 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   void resetStatistics() { playTime = touchCount = 0; }
 
  private:
-  void init();
+  void setUp();
   void setupButtons();
   void adjusumentBarSize();
   void setTouchEvent();

@@ -57,6 +57,10 @@ void ObjectLayer::goBack(int count) {
   if (GameScene* scene = GameScene::current()) scene->removeObjectLayer(count);
 }
 
+void ObjectLayer::behindCurtain(Callback callback, float seconds) const {
+  SceneManager::getInstance().fade(tied(std::move(callback)), seconds);
+}
+
 void ObjectLayer::showWhen(const Node& parent, std::initializer_list<Visibility> rules) {
   for (const auto& [path, visible] : rules) parent.child(path).setVisible(visible);
 }

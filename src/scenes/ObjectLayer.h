@@ -120,6 +120,9 @@ class ObjectLayer : public BaseLayer {
 
   /// Takes the top `count` views off the stack.
   static void goBack(int count = 1);
+  /// `SceneManager::fade`: the curtain falls, stays and lifts for `seconds` each, and the callback runs while the
+  /// screen is black, unless this view has gone by then.
+  void behindCurtain(Callback callback, float seconds = 1) const;
   static void touchBlock(float seconds) { blockTouches(seconds); }
   void addFacing(std::string_view name) { points.push_back(&layout().child(name)); }
   /// Runs when the view is destroyed.

@@ -61,9 +61,9 @@ void Prologue::switchPanel() {
   nextScene();
 }
 
-Action Prologue::endBehindCurtain(Callback beforeLeaving) {
+Action Prologue::endBehindCurtain(Callback beforeLeaving) const {
   return sequence(
-      fadeIn(3).easeInOut(), delay(1), std::move(beforeLeaving), [] { goBack(); }, fadeOut(3).easeInOut());
+      fadeIn(3).easeInOut(), delay(1), std::move(beforeLeaving), tied([] { goBack(); }), fadeOut(3).easeInOut());
 }
 
 void Opening::init() {
@@ -94,6 +94,8 @@ void OpeningDuskmere::didSwitchTo(int panel) {
 }
 
 void OpeningDuskmere::finish() {
+  complete(ConditionType::HouseOpeningSeen);
+  GameScene::current()->itemBar().addItem(ItemType::HouseMatch, false);
   stretchSky(1.08f);
   skipButton().run(fadeOut(1));
   blockTouches(7);
@@ -101,8 +103,6 @@ void OpeningDuskmere::finish() {
 }
 
 void OpeningDuskmere::handOver() {
-  complete(ConditionType::HouseOpeningSeen);
-  GameScene::current()->itemBar().addItem(ItemType::HouseMatch, false);
   GameManager::getInstance().showButtons();
   GameManager::getInstance().endIgnoringInteractionEvents();
   NativeLauncher::showFooterBanner();

@@ -29,7 +29,7 @@ class Prologue : public ObjectLayer {
   /// The ending, after the last panel or a skip.
   virtual void finish() = 0;
   /// Fades a black curtain in, takes the prologue off the stack behind it, and fades it out.
-  static Action endBehindCurtain(Callback beforeLeaving = [] {});
+  Action endBehindCurtain(Callback beforeLeaving = [] {}) const;
   Button& skipButton() const;
 
  private:
@@ -63,5 +63,6 @@ class OpeningDuskmere : public View<OpeningDuskmere, Prologue> {
   void init() override;
   void didSwitchTo(int panel) override;
   void finish() override;
+  /// Gives the player the house, once the curtain has lifted.
   static void handOver();
 };

@@ -59,7 +59,7 @@ TEST_F(ServicesTest, SharedBlocksEndWithTheEarliestAndOwnBlocksLast) {
 TEST_F(ServicesTest, TheCurtainHidesTheChangeAndTheButtons) {
   startInGrove();
   bool changed = false;
-  behindCurtain([&changed] { changed = true; });
+  SceneManager::getInstance().fade([&changed] { changed = true; });
   play("wait 1.4; expect not shown /footer");
   EXPECT_FALSE(changed);
   wait(0.1f);
@@ -71,7 +71,7 @@ TEST_F(ServicesTest, TheCurtainHidesTheChangeAndTheButtons) {
 TEST_F(ServicesTest, ACurtainLeavesButtonsThatWereHiddenBeforeItHidden) {
   startInGrove();
   GameManager::getInstance().hiddenButtons();
-  behindCurtain([] {});
+  SceneManager::getInstance().fade([] {});
   wait(3.5f);
   EXPECT_FALSE(isShown("/footer"));
 }

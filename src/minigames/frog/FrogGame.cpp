@@ -109,7 +109,7 @@ void FrogGame::restart() {
   playEffect(fileName::DIVING);
   frog().run(fadeOut(0.5f));
   for (Node* pad : padsLeft()) pad->run(delay(1), repeat(4, fadeOut(0), delay(0.2f), fadeIn(0), delay(0.2f)));
-  after(3, [this] { whileDark([this] { resetLevel(); }); });
+  after(3, [this] { behindCurtain([this] { resetLevel(); }); });
   after(5, [this] {
     releaseInput();
     frog().run(fadeIn(0.5f));

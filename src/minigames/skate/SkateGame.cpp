@@ -176,7 +176,7 @@ void SkateGame::onContactBegin(const engine::Contact& contact) {
 void SkateGame::restart() {
   playing = false;
   blockTouches(4);
-  after(1, [this] { whileDark([this] { resetLevel(); }); });
+  after(1, [this] { behindCurtain([this] { resetLevel(); }); });
 }
 
 void SkateGame::resetLevel() {
@@ -198,7 +198,7 @@ void SkateGame::incentive() {
     wait += 0.5f;
   }
   holdInput(wait);
-  whileDark([this] { resetLevel(); }, 0.5f);
+  behindCurtain([this] { resetLevel(); }, 0.5f);
 }
 
 void SkateGame::clearAnimation() {

@@ -140,7 +140,7 @@ bool SlidePuzzle::canShowHint() {
 void SlidePuzzle::incentive() {
   if (!board) return;
   ++*hintCount;
-  whileDark([this] {
+  behindCurtain([this] {
     for (const float wait : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}) playEffectAfter(wait, fileName::VANITY_BTN);
     currentTiles = numbersIn("Puzzle_hint.csv", board->hintRow(), tileCount());
     setupTiles(currentTiles);

@@ -91,5 +91,5 @@ void SwapPuzzle::celebrate(ConditionType solved, float seconds, Callback showRew
   playEffectAfter(1, fileName::CORRECT);
   complete(solved);
   for (Image* piece : pieces) piece->setTouchEnabled(false);
-  after(2, [showReward = std::move(showReward)] { behindCurtain(showReward); });
+  after(2, [this, showReward = std::move(showReward)] { behindCurtain(showReward); });
 }

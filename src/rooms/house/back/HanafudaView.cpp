@@ -64,7 +64,7 @@ void HanafudaView::closeAfterArrival() {
   constexpr float CURTAIN_SECONDS = 3;
   blockTouches(ARRIVAL_SECONDS + CURTAIN_SECONDS);
   hideButtons(ARRIVAL_SECONDS + CURTAIN_SECONDS);
-  after(ARRIVAL_SECONDS, [] { behindCurtain([] { goBack(); }); });
+  after(ARRIVAL_SECONDS, [this] { behindCurtain([] { goBack(); }); });
 }
 
 std::vector<HanafudaView::Card> HanafudaView::cardsOf(int board) const {

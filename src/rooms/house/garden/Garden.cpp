@@ -43,5 +43,5 @@ void Garden::clearUp() {
     node("back").run(fadeOut(1));
     node("phone").setOpacity(0).setVisible(true).run(fadeIn(1));
   });
-  after(8, [] { behindCurtain([] { goBack(); }); });
+  after(8, [this] { behindCurtain([] { goBack(); }); });
 }

@@ -51,7 +51,7 @@ void Otonosama::loadLayer() {
   constexpr float SCENE_SECONDS = 8;
   blockTouches(SCENE_SECONDS);
   hideButtons(SCENE_SECONDS);
-  node("darero").run(delay(2), fadeOut(1), delay(2), [] { behindCurtain([] { goBack(); }); });
+  node("darero").run(delay(2), fadeOut(1), delay(2), [this] { behindCurtain([] { goBack(); }); });
 }
 
 void Otonosama::update(float seconds) {

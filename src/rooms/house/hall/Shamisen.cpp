@@ -40,7 +40,7 @@ void ShamisenRight::init() {
 }
 
 void ShamisenRight::loadLayer() {
-  if (isPickSceneRunning()) after(3, [] { behindCurtain([] { goBack(2); }); });
+  if (isPickSceneRunning()) after(3, [this] { behindCurtain([] { goBack(2); }); });
 }
 
 void ShamisenHand::init() {

@@ -65,7 +65,7 @@ void BabyBedLookup::mix() {
   removeItem(ReadyBabyBottle);
   holdInput(7);
   playEffect(fileName::GREATE);
-  node("action").run(fadeIn(1), delay(1), [this] { blackout([this] { drink(); }); });
+  node("action").run(fadeIn(1), delay(1), [this] { blackout(*this, [this] { drink(); }); });
 }
 
 void BabyBedLookup::drink() {

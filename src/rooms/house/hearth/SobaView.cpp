@@ -22,7 +22,7 @@ void SobaView::mix() {
   removeItem(Chopsticks);
   holdInput(6.5f);
   playEffect(fileName::GREATE);
-  node("action").run(fadeIn(1), delay(0.5f), [this] { blackout([this] { slurp(); }); });
+  node("action").run(fadeIn(1), delay(0.5f), [this] { blackout(*this, [this] { slurp(); }); });
 }
 
 void SobaView::slurp() {

@@ -26,7 +26,7 @@ void Bonsai::loadLayer() {
 
 void Bonsai::mix() {
   holdInput(6.2f);
-  node("action").run(fadeIn(1), [this] { blackout([this] { prune(); }); });
+  node("action").run(fadeIn(1), [this] { blackout(*this, [this] { prune(); }); });
   after(6, [] { trade(Shears, TapiocaDrink); });
 }
 

@@ -19,6 +19,14 @@ void showClearScene() {
   SceneManager::getInstance().sceneWithFade(SceneType::CLEAR, 2, Color::WHITE);
 }
 
+/// The ending is the daylight's own, for it must come even if the view has gone before the screen is white.
+void endInDaylight(Node& daylight) {
+  if (!Animator::getInstance().canShow(Animator::ENDING_MOVIE)) return showClearScene();
+  daylight.setColor(Color::BLACK);
+  Animator::getInstance().showMovie(Animator::ENDING_MOVIE, 20);
+  daylight.after(18.5f, showClearScene);
+}
+
 }  // namespace
 
 void HishaBlind::init() {
@@ -68,17 +76,5 @@ void HishaBlind::escape() {
   SoundManager::getInstance().stopMusic(5);
   if (GameScene* scene = GameScene::current()) scene->hiddenButtons();
   Node& daylight = currentScene().add(BaseLayer::create(Color::WHITE));
-  daylight.setOpacity(0).run(delay(1), fadeIn(4), [this, &daylight] {
-    if (Animator::getInstance().canShow(Animator::ENDING_MOVIE)) {
-      daylight.setColor(Color::BLACK);
-      showMovie();
-    } else {
-      showClearScene();
-    }
-  });
-}
-
-void HishaBlind::showMovie() {
-  Animator::getInstance().showMovie(Animator::ENDING_MOVIE, 20);
-  after(18.5f, showClearScene);
+  daylight.setOpacity(0).run(delay(1), fadeIn(4), [&daylight] { endInDaylight(daylight); });
 }

@@ -15,7 +15,6 @@ class HishaBlind : public View<HishaBlind> {
   void takeHold();
   void letGo();
   void escape();
-  void showMovie();
 
   Vec2 restPosition;
 };

@@ -25,7 +25,7 @@ void Samurai::arm(ItemType weapon, const std::string& name) {
   if (!isSecond) return;
   // Saved now and not in the dark: a player who quit meanwhile would have nothing left to give.
   complete(ConditionType::ArrowShot);
-  after(2, [this] { blackout([this] { shoot(); }); });
+  after(2, [this] { blackout(*this, [this] { shoot(); }); });
 }
 
 void Samurai::shoot() {

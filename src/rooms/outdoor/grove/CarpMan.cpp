@@ -51,5 +51,5 @@ void CarpMan::cutBamboo() {
     showWhen({{"leaf", true}, {"bamboo", false}});
   };
   Node& curtain = GameScene::current()->curtain();
-  curtain.setColor(Color::BLACK).run(delay(2), fadeIn(1).easeInOut(), strike, delay(4), fadeOut(1).easeInOut());
+  curtain.setColor(Color::BLACK).run(delay(2), fadeIn(1).easeInOut(), tied(strike), delay(4), fadeOut(1).easeInOut());
 }

@@ -17,7 +17,7 @@ void CraneFlyingView::mix() {
   holdInput(3.5f);
   playEffect(fileName::KNIFE);
   Node& arrow = node("arrow").setX(node("crane").x() - 20).setVisible(true);
-  arrow.setScale(arrow.x() > 300 ? 1 : -1, 1).run(scaleTo(0.5f, 0), [] {
+  arrow.setScale(arrow.x() > 300 ? 1 : -1, 1).run(scaleTo(0.5f, 0), [this] {
     behindCurtain([] {
       playEffectAfter(0.5f, fileName::DOWN_MAN);
       goBack();

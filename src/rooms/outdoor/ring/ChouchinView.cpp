@@ -108,6 +108,6 @@ void ChouchinView::solve() {
 void ChouchinAction::init() {
   playEffectAfter(2, fileName::CHOUCHIN_ACTION);
   node("action").run(delay(2), moveTo(2.5f, {0, 1185}).easeInOut(3), delay(0.5f), [this] {
-    front().run(scaleTo(3, 3).easeInOut(), delay(1), [] { behindCurtain([] { goBack(); }); });
+    front().run(scaleTo(3, 3).easeInOut(), delay(1), [this] { behindCurtain([] { goBack(); }); });
   });
 }

@@ -127,7 +127,7 @@ void Ring::mix() {
   removeItem(BananaPeel);
   holdInput(1);
   playEffectAfter(1.5f, fileName::BOMB2, 0.2f);
-  fullLean()->child("banana").setVisible(true).run(fadeIn(0), delay(1), [] {
+  fullLean()->child("banana").setVisible(true).run(fadeIn(0), delay(1), [this] {
     behindCurtain([] {
       playEffect(fileName::DOWN_MAN);
       goBack();

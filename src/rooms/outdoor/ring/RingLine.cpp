@@ -10,11 +10,11 @@ void RingLine::mix() {
   removeItem(ItemType::Tape);
   holdInput(7);
   playEffect(fileName::CUTTER);
-  node("obj").run(fadeIn(1), delay(1), callHelicopter);
+  node("obj").run(fadeIn(1), delay(1), [this] { callHelicopter(); });
 }
 
-void RingLine::callHelicopter() {
-  blackout([] {
+void RingLine::callHelicopter() const {
+  blackout(*this, [] {
     playEffect(fileName::HELICOPTER);
     goBack();
   });

@@ -11,5 +11,5 @@ class RingLine : public View<RingLine> {
 
  private:
   void init() override;
-  static void callHelicopter();
+  void callHelicopter() const;
 };

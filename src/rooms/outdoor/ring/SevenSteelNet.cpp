@@ -118,6 +118,7 @@ void SevenSteelNet::shutShell(int number) {
 }
 
 void SevenSteelNet::uchiwaAction() {
+  removeItem(Fan);
   holdInput(14);
   node("uchiwa").run(fadeIn(1), repeat(10, scaleTo(0.1f, 1, 0.5f), scaleTo(0.1f, 1, 1)), fadeOut(1));
   after(1, [this] {
@@ -125,12 +126,7 @@ void SevenSteelNet::uchiwaAction() {
     particles("smoke2").restart();
   });
   after(4, [this] { behindCurtain([this] { showOfferingBox(); }); });
-  after(9.5f, [] {
-    behindCurtain([] {
-      removeItem(Fan);
-      behindCurtain([] { goBack(); });
-    });
-  });
+  after(9.5f, [this] { behindCurtain([this] { behindCurtain([] { goBack(); }); }); });
 }
 
 void SevenSteelNet::showOfferingBox() {

@@ -17,8 +17,11 @@ class OfferBox : public View<OfferBox, GuardedRoom> {
   /// Shows those of the facing's screws, named 1 to `count`, that are still in.
   static void showScrews(const Node& facing, int count);
   void loadLayer() override;
-  /// Lets the smoke of the fanned fish drift by.
-  void showSmoke() { node<Node>("particle").setVisible(true); }
+  /// Lets the smoke of the fanned fish drift by, to the cat that it lures away. The fan is used up by then.
+  void showSmoke() {
+    node<Node>("particle").setVisible(true);
+    node<Node>("cat").setVisible(true);
+  }
 
  private:
   static bool isScrewIn(int number);

@@ -48,5 +48,5 @@ void KappaPond::chaseCrane() {
     playEffect(fileName::DRINK);
     playEffectAfter(1.5f, fileName::FISHING_FINISH);
   };
-  node("tabasco").run(fadeIn(1), delay(0.5f), [swallow] { blackout(swallow); });
+  node("tabasco").run(fadeIn(1), delay(0.5f), [this, swallow] { blackout(*this, swallow); });
 }

@@ -21,7 +21,7 @@ void OnsenBamboo::mix() {
   playEffect(fileName::DHUKUSHI);
   node("bamboo/cork").run(fadeIn(0.5f));
   node("bamboo").run(delay(1.5f), repeat(20, moveBy(0.05f, {10, 0}), moveBy(0.05f, {-10, 0})));
-  after(3, [] {
+  after(3, [this] {
     behindCurtain([] {
       goBack();
       playEffect(fileName::FISHING_FINISH);
