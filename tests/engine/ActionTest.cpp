@@ -102,6 +102,28 @@ TEST_F(ActionTest, BothScenesTickDuringAFadeAndNeitherTakesTouches) {
   EXPECT_TRUE(old.expired());
 }
 
+TEST_F(ActionTest, ATiedCallbackEndsWithItsNodeWhileTheNodeRunningItCarriesOn) {
+  Node& curtain = addSquare(*scene, "curtain");
+  Node& removed = addSquare(*scene, "removed");
+  curtain.setOpacity(0).run(fadeIn(0.5f), node.tied(note("kept")), removed.tied(note("removed")), fadeOut(0.5f),
+                            note("lifted"));
+  removed.removeFromParent();
+  step(60);
+  EXPECT_THAT(events, ElementsAre("kept", "lifted"));
+  EXPECT_EQ(curtain.opacity(), 0);
+}
+
+TEST_F(ActionTest, ATiedCallbackDoesNothingOnceItsSceneIsFadingOut) {
+  auto next = std::make_shared<Scene>();
+  Node& incoming = addSquare(*next, "incoming");
+  incoming.after(0.2f, node.tied(note("outgoing")));
+  node.after(0.2f, node.tied(note("outgoing"))).after(0.2f, note("untied"));
+  incoming.after(0.2f, incoming.tied(note("incoming")));
+  engine.stage.fadeToScene(next, 1, Color::WHITE);
+  step(30);
+  EXPECT_THAT(events, ElementsAre("untied", "incoming"));
+}
+
 TEST_F(ActionTest, BodiesReportEachContactOnceAndOnlyFlyingOnesMove) {
   Node& stone = addSquare(*scene, "stone").setX(200);
   Node& bystander = addSquare(*scene, "bystander").setX(100);

@@ -142,4 +142,14 @@ TEST_F(GameSceneTest, PetalsFallInTheGroveOnly) {
   EXPECT_TRUE(node("/frontParticleLayer1").children().empty());
 }
 
+TEST_F(GameSceneTest, AHubIsBuiltInItsOwnSceneWhileTheOneBeforeFadesOut) {
+  startInGrove();
+  const GameScene& outgoing = scene();
+  const auto petals = [](const GameScene& owner) -> Node& { return owner.sky().parent()->child("frontParticleLayer1"); };
+  DataManager::getInstance().saveLocation(DataManager::HOUSE);
+  SceneManager::getInstance().sceneWithFade(SceneType::GAME);
+  EXPECT_FALSE(petals(scene()).isVisible());
+  EXPECT_TRUE(petals(outgoing).isVisible());
+}
+
 }  // namespace
