@@ -173,9 +173,7 @@ void ItemListLayer::releaseSlot(ItemSlot& slot) {
 Callback ItemListLayer::findUse() {
   const auto offerTo = [](auto& target) -> Callback {
     if (!target.canMix()) return nullptr;
-    return [handle = weak(target)] {
-      if (const auto stillThere = handle.lock()) stillThere->mix();
-    };
+    return target.tied([&target] { target.mix(); });
   };
   flyInOffset = {};
   return closeUp() != nullptr ? offerTo(*closeUp()) : offerTo(*scene.getCurrentObjectLayer());

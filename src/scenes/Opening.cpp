@@ -62,8 +62,8 @@ void Prologue::switchPanel() {
 }
 
 Action Prologue::endBehindCurtain(Callback beforeLeaving) const {
-  return sequence(
-      fadeIn(3).easeInOut(), delay(1), std::move(beforeLeaving), tied([] { goBack(); }), fadeOut(3).easeInOut());
+  return sequence(fadeIn(3).easeInOut(), delay(1), std::move(beforeLeaving), tied([] { goBack(); }),
+                  fadeOut(3).easeInOut());
 }
 
 void Opening::init() {

@@ -145,7 +145,9 @@ TEST_F(GameSceneTest, PetalsFallInTheGroveOnly) {
 TEST_F(GameSceneTest, AHubIsBuiltInItsOwnSceneWhileTheOneBeforeFadesOut) {
   startInGrove();
   const GameScene& outgoing = scene();
-  const auto petals = [](const GameScene& owner) -> Node& { return owner.sky().parent()->child("frontParticleLayer1"); };
+  const auto petals = [](const GameScene& owner) -> Node& {
+    return owner.sky().parent()->child("frontParticleLayer1");
+  };
   DataManager::getInstance().saveLocation(DataManager::HOUSE);
   SceneManager::getInstance().sceneWithFade(SceneType::GAME);
   EXPECT_FALSE(petals(scene()).isVisible());
