@@ -27,7 +27,8 @@ class SceneManager : public Singleton<SceneManager> {
 
   void sceneWithFade(SceneType type);
   void sceneWithFade(SceneType type, float seconds, Color color = Color::WHITE);
-  /// A black curtain: it falls, stays and lifts for `seconds` each, and the callback runs in the middle.
+  /// A black curtain: it falls, stays and lifts for `seconds` each, and the callback runs in the middle. A view
+  /// calls its own `behindCurtain`, which ties the callback to the view.
   void fade(Callback callback, float seconds = 1) const;
 
   engine::PhysicsWorld& physics() const;

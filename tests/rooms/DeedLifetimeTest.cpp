@@ -2,7 +2,9 @@
 // views that took its place, or leaves the screen dark or blocked.
 #include <gmock/gmock.h>
 
+#include "core/Animator.h"
 #include "core/DataManager.h"
+#include "engine/Engine.h"
 #include "rooms/house/garden/Garden.h"
 #include "rooms/house/garden/TerribleShaven.h"
 #include "rooms/house/hall/Otonosama.h"
@@ -152,12 +154,18 @@ TEST_F(DeedLifetimeTest, ADeedDoesNothingInTheSceneThatReplacesItsOwn) {
   }
 }
 
-TEST_F(DeedLifetimeTest, TheEndingComesAfterTheBlindHasGone) {
-  startInHouse({.holding = {Rope}});
-  open<HishaBlind>();
-  play("select Rope; tap touch; wait 5");
-  GameScene::current()->removeObjectLayer();
-  play("expect scene clear");
+TEST_F(DeedLifetimeTest, TheEndingComesAfterTheBlindHasGoneWithOrWithoutTheMovie) {
+  for (const bool withMovie : {false, true}) {
+    SCOPED_TRACE(withMovie);
+    startInHouse({.holding = {Rope}});
+    if (withMovie) engine::fileSystem().write(engine::device().writableDirectory() + Animator::ENDING_MOVIE, "film");
+    DataManager::getInstance().saveBgmVolume(50);
+    open<HishaBlind>();
+    play("select Rope; tap touch; wait 5");
+    GameScene::current()->removeObjectLayer();
+    // The movie holds the clear scene back until it has played.
+    play(withMovie ? "wait 15; expect not scene clear; expect scene clear" : "expect scene clear");
+  }
 }
 
 }  // namespace

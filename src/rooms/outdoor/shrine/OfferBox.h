@@ -17,7 +17,8 @@ class OfferBox : public View<OfferBox, GuardedRoom> {
   /// Shows those of the facing's screws, named 1 to `count`, that are still in.
   static void showScrews(const Node& facing, int count);
   void loadLayer() override;
-  /// Lets the smoke of the fanned fish drift by, to the cat that it lures away. The fan is used up by then.
+  /// Lets the smoke of the fanned fish drift by, to the cat that it lures away: the cat still sits there, though the
+  /// fan is used up already.
   void showSmoke() {
     node<Node>("particle").setVisible(true);
     node<Node>("cat").setVisible(true);
