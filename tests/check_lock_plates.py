@@ -26,11 +26,16 @@ def views_in(headers):
 
 
 def read_pairs(table):
-    """Answers (view, [(shown, only_in_bonus)]) for each line of the table."""
+    """Answers {view: [(shown, only_in_bonus)]}. An indented line goes on with the view above it."""
+    pairs, view = {}, None
     for line in table.read_text().splitlines():
         words = line.split("#")[0].split()
-        if words:
-            yield words[0], [(word.removeprefix("bonus:"), word.startswith("bonus:")) for word in words[1:]]
+        if not words:
+            continue
+        if not line[0].isspace():
+            view = words.pop(0)
+        pairs.setdefault(view, []).extend((word.removeprefix("bonus:"), word.startswith("bonus:")) for word in words)
+    return pairs.items()
 
 
 class Art:
