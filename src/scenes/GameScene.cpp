@@ -255,6 +255,7 @@ void GameScene::touch(Vec2 point) {
   if (!isViewTouchable()) return;
   GameManager& game = GameManager::getInstance();
   game.touchLocation = point;
+  touchedView = Node::weak(*objectLayers.back());
   objectLayers.back()->touch(point);
   swipeStart = point;
   if (!game.isTutorialLayer()) ++touchCount;
@@ -263,7 +264,7 @@ void GameScene::touch(Vec2 point) {
 void GameScene::touchMoved(Vec2 point) {
   if (!isViewTouchable()) return;
   GameManager::getInstance().touchLocation = point;
-  objectLayers.back()->touchMoved(point);
+  if (ObjectLayer* view = viewOfTouch()) view->touchMoved(point);
   const bool isSwipeFromRightEdge = swipeStart.x > 600 && swipeStart.x - point.x > 40;
   if (isSwipeFromRightEdge && point.y < header().y() - 200 && !itemList.isHoldingItem) {
     MemoManager::show();
@@ -272,8 +273,14 @@ void GameScene::touchMoved(Vec2 point) {
 
 void GameScene::touchEnded(Vec2 point) {
   if (!isViewTouchable()) return;
-  objectLayers.back()->touchEnded(point);
+  if (ObjectLayer* view = viewOfTouch()) view->touchEnded(point);
+  touchedView.reset();
   touchCancelled(point);
+}
+
+ObjectLayer* GameScene::viewOfTouch() const {
+  const auto view = touchedView.lock();
+  return view && view->isRunning() ? view.get() : nullptr;
 }
 
 void GameScene::touchCancelled(Vec2 point) {

@@ -84,6 +84,8 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   void adjusumentBarSize();
   void setTouchEvent();
   bool isViewTouchable() const;
+  /// Null once that view has closed.
+  ObjectLayer* viewOfTouch() const;
   void setupDefaultRoom();
   void showOpening();
   void finishStartUp();
@@ -101,6 +103,9 @@ class GameScene : public Vorn::Scene, public PlayScreen {
   BonusListLayer& bonusList;
   Weather weather;
   std::vector<ObjectLayer*> objectLayers;
+  /// The view that the touch under way began on. It alone hears the rest of that touch, even when another view comes
+  /// to the top meanwhile, so a view never acts on a touch that began before it was on top.
+  std::weak_ptr<ObjectLayer> touchedView;
   Vec2 swipeStart;
   int playTime;
   int touchCount;

@@ -22,6 +22,17 @@ struct Nook : View<Nook> {
   bool isPassage = false;
 };
 
+/// A close-up that notes each part of a touch that it hears.
+struct Ear : View<Ear> {
+  static constexpr auto LAYER_NAME = "TutorialCorn.csb";
+
+  void touch(Vec2 /*point*/) override { heard += "began "; }
+  void touchMoved(Vec2 /*point*/) override { heard += heard.ends_with("moved ") ? "" : "moved "; }
+  void touchEnded(Vec2 /*point*/) override { heard += "ended "; }
+
+  std::string heard;
+};
+
 class GameSceneTest : public GameTest {
  protected:
   static GameScene& scene() { return *GameScene::current(); }
@@ -133,6 +144,24 @@ TEST_F(GameSceneTest, TouchesReachTheTopViewAndAreCountedOutsideTheMenu) {
   GameManager::getInstance().setMenuLayerFlg(false);
   play("back");
   EXPECT_EQ(DataManager::getInstance().getTouchCount(), 2);
+}
+
+TEST_F(GameSceneTest, OnlyTheViewThatATouchBeganOnHearsTheRestOfIt) {
+  startInGrove();
+  Ear& lower = open<Ear>();
+  open<Ear>();
+  play("press 30 500");
+  scene().removeObjectLayer();
+  play("move 300 500; release");
+  EXPECT_EQ(lower.heard, "") << "the touch began on the view above, which has gone";
+  play("tap 30 500");
+  EXPECT_EQ(lower.heard, "began ended ");
+
+  play("press 30 500");
+  const Ear& upper = open<Ear>();
+  play("move 300 500; release");
+  EXPECT_EQ(lower.heard, "began ended began moved ended ") << "a view that is covered hears its touch end";
+  EXPECT_EQ(upper.heard, "");
 }
 
 TEST_F(GameSceneTest, PetalsFallInTheGroveOnly) {
