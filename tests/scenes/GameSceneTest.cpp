@@ -164,6 +164,14 @@ TEST_F(GameSceneTest, OnlyTheViewThatATouchBeganOnHearsTheRestOfIt) {
   EXPECT_EQ(upper.heard, "");
 }
 
+TEST_F(GameSceneTest, AFingerTouchesOnlyWhatTheScreenShowsAsInTheWindow) {
+  startInGrove();
+  const Nook& nook = open<Nook>();
+  EXPECT_THROW(player().press({30, 100}), PlayError) << "the default screen crops the frame below 124.5";
+  play("press 30 500; move 30 1300; release");
+  EXPECT_EQ(nook.touchPosition, (Vec2{30, 1060.5f})) << "a finger that slides off stays at the top edge";
+}
+
 TEST_F(GameSceneTest, PetalsFallInTheGroveOnly) {
   startInGrove();
   EXPECT_FALSE(node("/frontParticleLayer1").children().empty());

@@ -124,6 +124,11 @@ Vec2 Player::centerOf(const std::string& path) {
 }
 
 void Player::press(Vec2 point) {
+  // A window takes no press beside its picture.
+  if (!game.platform.frame.rect().contains(point)) {
+    throw PlayError("the point " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) +
+                    " lies off the screen");
+  }
   stage().touchBegan({finger = point});
   game.step();
 }
@@ -132,7 +137,8 @@ void Player::moveTo(Vec2 point, float seconds) {
   const Vec2 start = finger;
   const float steps = std::max(1.f, std::round(seconds * engine::Stage::STEPS_PER_SECOND));
   for (int step = 1; step <= static_cast<int>(steps); ++step) {
-    stage().touchMoved({finger = engine::lerp(start, point, static_cast<float>(step) / steps)});
+    const Vec2 along = engine::lerp(start, point, static_cast<float>(step) / steps);
+    stage().touchMoved({finger = game.platform.frame.clamp(along)});
     game.step();
   }
 }

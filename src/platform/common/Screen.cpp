@@ -41,6 +41,11 @@ engine::Rect VisibleFrame::rect() const {
   return {{0, frameOutHeight()}, {DESIGN.width, height}};
 }
 
+engine::Vec2 VisibleFrame::clamp(engine::Vec2 point) const {
+  const engine::Rect screen = rect();
+  return {std::clamp(point.x, screen.origin.x, screen.right()), std::clamp(point.y, screen.origin.y, screen.top())};
+}
+
 float VisibleFrame::frameOutHeight() const {
   return (DESIGN.height - height) / 2;
 }

@@ -26,6 +26,8 @@ class VisibleFrame {
   explicit VisibleFrame(PixelSize screen);
 
   engine::Rect rect() const;
+  /// The nearest point that the screen shows: a finger that slides off the screen stays at its edge.
+  engine::Vec2 clamp(engine::Vec2 point) const;
   /// The height of the strip that is cropped at the top, and again at the bottom.
   float frameOutHeight() const;
   bool isTablet() const;

@@ -1,6 +1,5 @@
 #include "platform/desktop/Input.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -100,9 +99,7 @@ void Input::setKeyHeld(SDL_Keycode key, bool held) {
 
 /// The pointer can leave the picture while it is held, but a finger cannot leave a screen.
 engine::Touch Input::touch() const {
-  const engine::Rect screen = window.frame.rect();
-  const engine::Vec2 point = pointer.value_or(screen.center());
-  return {{std::clamp(point.x, screen.origin.x, screen.right()), std::clamp(point.y, screen.origin.y, screen.top())}};
+  return {window.frame.clamp(pointer.value_or(window.frame.rect().center()))};
 }
 
 }  // namespace platform
