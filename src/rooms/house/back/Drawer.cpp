@@ -35,14 +35,14 @@ void DrawerView::init() {
 }
 
 void DrawerView::loadLayer() {
-  node("button").setVisible(isBonusStage());
+  showWhen({{"button", isBonusStage()}, {"bonusDoor", isBonusStage()}});
 }
 
 void Drawer::init() {
   setupButton(1, {.story = lock<DrawerInputTop>(), .bonus = lock<DrawerInputTop2>()});
   setupButton(2, {.story = lock<DrawerInputCenter>()});
   setupButton(3, {.story = lock<DrawerInputBottom>()});
-  node("open1/button").setVisible(isBonusStage());
+  showWhen({{"bonusDoor", isBonusStage()}, {"open1/button", isBonusStage()}});
   for (const Content& content : CONTENTS) setItemEvent(content.item, content.path);
   setWidgetEvent(front(), [this] {
     if (!canOpen()) closeAll();

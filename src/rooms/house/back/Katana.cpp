@@ -12,7 +12,7 @@ void KatanaView::init() {
 }
 
 void KatanaView::loadLayer() {
-  showWhen({{"07_15", isBonusStage()}, {"button", isBonusStage()}});
+  showWhen({{"07_15", isBonusStage()}, {"button", isBonusStage()}, {"bonusDoor", isBonusStage()}});
 }
 
 void KatanaView::setupSword(Node& sword) {
