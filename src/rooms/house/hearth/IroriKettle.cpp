@@ -31,6 +31,7 @@ void IroriKettle::init() {
 
 void IroriKettle::loadLayer() {
   const bool isLit = isUsed(HouseMatch);
+  node("cabinet_locks").setVisible(!isBonusStage());
   node("kettle").setOpaque(isHanging());
   node("flames").setOpaque(isLit);
   node<Particles>("fire").restartOrStop(isLit);

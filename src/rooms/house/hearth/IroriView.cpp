@@ -18,6 +18,7 @@ void IroriView::init() {
 void IroriView::loadLayer() {
   const bool isCotOpen = isUsed(HouseScrewdriver);
   showWhen({
+      {"cabinet_locks", !isBonusStage()},
       {"open", isCotOpen},
       {"baby_close", !isCotOpen},
       {"bolt", !isCotOpen},
