@@ -110,17 +110,22 @@ launch "$scratch/duel"
 await title
 await grove click_on title 320 1050
 await gate click_on grove 320 500
-# Each visit clicks during the serve: once, held for a moment, and held until the gate shows again.
-for clicks in 'click 1' 'mousedown 1 sleep 0.5 mouseup 1' 'mousedown 1 sleep 3 mouseup 1'; do
+# The serve is missed 3.7 s after the duel opens, and the duel closes by itself a second later. Each visit clicks at a
+# time after the opening: during the serve, once, held for a moment and held until the gate shows again; then just after
+# the duel has closed, as a player does who was still aiming at it.
+for visit in '2 click 1' '2 mousedown 1 sleep 0.5 mouseup 1' '2 mousedown 1 sleep 3 mouseup 1' '4.9 click 1'; do
+  read -r at clicks <<<"$visit"
   [[ $(nearest "${duel_screens[@]}") == gate ]] || fail "does not show the gate before the duel"
   xdotool mousemove --window "$window" 320 780 click 1
-  sleep 2
+  opened=$EPOCHREALTIME
+  sleep 1.5
   [[ $(nearest "${duel_screens[@]}") == duel ]] || fail "does not open the duel"
+  sleep "$(awk "BEGIN { late = $opened + $at - $EPOCHREALTIME; print (late > 0 ? late : 0) }")"
   # xdotool runs its commands one after another, so the pointer is moved off after the button is let go.
   xdotool mousemove --window "$window" 560 760 $clicks mousemove --window "$window" 320 300
   sleep 5
   shown=$(nearest "${duel_screens[@]}")
-  [[ $shown == gate ]] || fail "shows the $shown, not the gate, after a duel with '$clicks' during the serve"
-  echo "After a duel with '$clicks' during the serve, the window shows the gate."
+  [[ $shown == gate ]] || fail "shows the $shown, not the gate, after '$clicks' $at s into the duel"
+  echo "After '$clicks' $at s into the duel, the window shows the gate."
 done
 quit

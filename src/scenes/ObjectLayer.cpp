@@ -17,7 +17,9 @@
 
 namespace {
 constexpr float PICKUP_SECONDS = 0.2f;
-}
+/// Longer than it takes to see that the view has changed and to aim at the one beneath.
+constexpr float UNCOVERED_SECONDS = 0.5f;
+}  // namespace
 
 ObjectLayer::ObjectLayer() : BaseLayer(Color::WHITE.withAlpha(0)) {
   setSize({640, 736});
@@ -54,7 +56,12 @@ void ObjectLayer::showNextLayer(const Ptr<ObjectLayer>& next) const {
 }
 
 void ObjectLayer::goBack(int count) {
-  if (GameScene* scene = GameScene::current()) scene->removeObjectLayer(count);
+  GameScene* scene = GameScene::current();
+  if (scene == nullptr) return;
+  scene->removeObjectLayer(count);
+  // A view that closes by itself may do so just as the player clicks at it, and that click must not act on the view
+  // it uncovers.
+  blockTouches(UNCOVERED_SECONDS);
 }
 
 void ObjectLayer::behindCurtain(Callback callback, float seconds) const {

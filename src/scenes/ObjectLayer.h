@@ -118,7 +118,8 @@ class ObjectLayer : public BaseLayer {
   /// True for any plain tap. The target's position counts as its lower-left corner.
   static bool isFingerOnTarget(const Node& target);
 
-  /// Takes the top `count` views off the stack.
+  /// Takes the top `count` views off the stack, as a view does when it closes itself. The view beneath then takes no
+  /// touch for a moment.
   static void goBack(int count = 1);
   /// `SceneManager::fade`: the curtain falls, stays and lifts for `seconds` each, and the callback runs while the
   /// screen is black, unless this view has gone by then.

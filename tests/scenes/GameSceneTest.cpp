@@ -29,6 +29,7 @@ struct Ear : View<Ear> {
   void touch(Vec2 /*point*/) override { heard += "began "; }
   void touchMoved(Vec2 /*point*/) override { heard += heard.ends_with("moved ") ? "" : "moved "; }
   void touchEnded(Vec2 /*point*/) override { heard += "ended "; }
+  using ObjectLayer::goBack;
 
   std::string heard;
 };
@@ -162,6 +163,18 @@ TEST_F(GameSceneTest, OnlyTheViewThatATouchBeganOnHearsTheRestOfIt) {
   play("move 300 500; release");
   EXPECT_EQ(lower.heard, "began ended began moved ended ") << "a view that is covered hears its touch end";
   EXPECT_EQ(upper.heard, "");
+}
+
+TEST_F(GameSceneTest, AViewThatClosesItselfLeavesTheOneBeneathDeafForAMoment) {
+  startInGrove();
+  const Ear& lower = open<Ear>();
+  open<Ear>();
+  Ear::goBack();
+  play("tap 30 500; press 30 500");
+  play("settle; release");
+  EXPECT_EQ(lower.heard, "") << "both touches began before the view beneath could be seen";
+  play("tap 30 500");
+  EXPECT_EQ(lower.heard, "began ended ");
 }
 
 TEST_F(GameSceneTest, AFingerTouchesOnlyWhatTheScreenShowsAsInTheWindow) {

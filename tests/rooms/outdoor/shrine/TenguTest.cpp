@@ -70,6 +70,15 @@ TEST_F(TenguTest, OnlyTheRacketReturnsAndOnlyFromNearby) {
   EXPECT_EQ(timesPlayed(fileName::DHUKUSHI), 2);
 }
 
+TEST_F(TenguTest, AClickAtTheDuelAsItClosesDoesNothingAtTheGate) {
+  startInGrove();
+  play("tap temple");
+  for (const std::string click : {"tap 560 376", "press 560 376; wait 1; release"}) {
+    play("tap center; expect view Tengu; expect view ToriiView; " + click + "; wait 1; expect view ToriiView");
+  }
+  play("tap 560 376; expect view RipChouchinView");
+}
+
 TEST_F(TenguTest, TheRacketIsBackInTheBarAfterLeavingWithItInHand) {
   enterWithRacket();
   play("press /footer/back; wait 0.1; expect shown racket; expect not shown @Racket; release");
