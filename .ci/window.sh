@@ -120,7 +120,8 @@ for visit in '2 click 1' '2 mousedown 1 sleep 0.5 mouseup 1' '2 mousedown 1 slee
   opened=$EPOCHREALTIME
   sleep 1.5
   [[ $(nearest "${duel_screens[@]}") == duel ]] || fail "does not open the duel"
-  sleep "$(awk "BEGIN { late = $opened + $at - $EPOCHREALTIME; print (late > 0 ? late : 0) }")"
+  # No ">" in the print, where awk reads it as writing to a file.
+  sleep "$(awk "BEGIN { late = $opened + $at - $EPOCHREALTIME; if (late < 0) late = 0; print late }")"
   # xdotool runs its commands one after another, so the pointer is moved off after the button is let go.
   xdotool mousemove --window "$window" 560 760 $clicks mousemove --window "$window" 320 300
   sleep 5
