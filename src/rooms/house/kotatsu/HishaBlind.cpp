@@ -42,6 +42,10 @@ void HishaBlind::init() {
   startUpdates();
 }
 
+void HishaBlind::loadLayer() {
+  showWhen({{"uchiwa", isBonusStage()}, {"scanner", !isBonusStage()}});
+}
+
 void HishaBlind::takeHold() {
   isBusy = !isSelected(ItemType::Rope);
   node("blind").stopActions();

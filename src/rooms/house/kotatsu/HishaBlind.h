@@ -2,11 +2,13 @@
 
 #include "scenes/ObjectLayer.h"
 
-/// The blind over the way out. It stays up only while it is held, until the rope ties it and ends the story.
+/// The blind over the way out. It stays up only while it is held, until the rope ties it and ends the story. Beside it
+/// hang the fingerprint reader or, in the bonus stage, the fans, as in the room.
 class HishaBlind : public View<HishaBlind> {
  public:
   static constexpr auto LAYER_NAME = "HishaBlind.csb";
 
+  void loadLayer() override;
   void mix() override;
 
  private:
